@@ -1,0 +1,40 @@
+# Helpers that give every target of ours the same language level and warnings.
+
+function(runaway_defaults target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+endfunction()
+
+# runaway_library(NAME DIR <folder> [DEPS <targets...>])
+# A static library made of every .cpp in the folder.
+function(runaway_library name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  runaway_defaults(${name})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# runaway_tests(NAME DIR <folder> LABEL <label> [DEPS <targets...>])
+# One GoogleTest program per folder; each test case is registered with ctest under the label.
+function(runaway_tests name)
+  cmake_parse_arguments(ARG "" "DIR;LABEL" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  runaway_defaults(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  include(GoogleTest)
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+    PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;RUNAWAY_BINARY_DIR=${PROJECT_BINARY_DIR};RUNAWAY_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    DISCOVERY_TIMEOUT 120)
+endfunction()
+
+# runaway_benchmark(NAME SOURCES <files...> DEPS <targets...>)
+function(runaway_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  runaway_defaults(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
+endfunction()

@@ -1,0 +1,94 @@
+#include "platform/app/Launcher.h"
+
+#include <cstdio>
+#include <random>
+#include <filesystem>
+#include <iostream>
+#include <vector>
+
+#include "platform/app/CommandLine.h"
+#include "platform/app/HeadlessApplication.h"
+#include "platform/app/RunReport.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/prefs/PlayerPrefs.h"
+
+std::string Launcher::SaveFilePath(const AppOptions& options) {
+  std::filesystem::path dir;
+  if (!options.dataDir.empty()) {
+    dir = options.dataDir;
+  } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+    dir = std::filesystem::path(xdg) / "Runaway";
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    dir = std::filesystem::path(home) / ".local/share/Runaway";
+  } else {
+    dir = ".";
+  }
+  return (dir / "runaway.db").string();
+}
+
+int Launcher::Main(int argc, char** argv, const GameContent& content, const std::string& version) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto parsed = CommandLine::Parse(args, error);
+  if (!parsed) {
+    std::cerr << "runaway: " << error << "\n";
+    return 2;
+  }
+  AppOptions options = *parsed;
+  if (options.help) {
+    std::cout << "Runaway " << version << ", a one-finger runner.\n\n" << CommandLine::Usage();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "runaway " << version << "\n";
+    return 0;
+  }
+
+  std::optional<InputScript> script;
+  if (!options.script.empty()) {
+    script = InputScript::Load(options.script, error);
+    if (!script) {
+      std::cerr << "runaway: " << error << "\n";
+      return 2;
+    }
+  }
+
+  if (!options.headless) {
+    // The window application lands with the renderer; until then every run is headless.
+    std::cerr << "runaway: no window support in this build; running headless\n";
+    options.headless = true;
+  }
+
+  Random::InitState(options.seed.value_or(static_cast<uint32_t>(std::random_device{}())));
+  std::string savePath = SaveFilePath(options);
+  Application::SetPersistentDataPath(std::filesystem::path(savePath).parent_path().string().c_str());
+  PlayerPrefs::Open(savePath);
+
+  if (content.registerScenes) content.registerScenes();
+  if (content.beforeBoot) {
+    int code = content.beforeBoot(options);
+    if (code >= 0) {
+      PlayerPrefs::Close();
+      return code;
+    }
+  }
+
+  RunReport::Reset();
+  std::string reason;
+  {
+    Engine engine;
+    if (!SceneManager::LoadScene(0)) {
+      std::cerr << "runaway: the main scene is missing\n";
+      PlayerPrefs::Close();
+      return 1;
+    }
+    reason = HeadlessApplication(options).Run(engine, std::move(script));
+  }
+  PlayerPrefs::Close();
+  if (!options.report.empty() && !RunReport::Write(options.report)) return 1;
+  return 0;
+}

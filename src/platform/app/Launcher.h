@@ -1,0 +1,22 @@
+#pragma once
+// The game's entry: parses flags, opens the save store, registers the content's scenes, boots
+// the main scene and runs the right application. main() is one call to Launcher::Main.
+#include <functional>
+#include <string>
+
+#include "platform/app/AppOptions.h"
+
+struct GameContent {
+  /// Registers the scene builders (build index 0 is the main scene).
+  std::function<void()> registerScenes;
+  /// Optional: runs with the options before the main scene loads (seeds the autoplay bot,
+  /// writes layout files for --capture...). Returns an exit code to stop there, or -1.
+  std::function<int(const AppOptions&)> beforeBoot;
+};
+
+class Launcher {
+ public:
+  static int Main(int argc, char** argv, const GameContent& content, const std::string& version);
+  /// The save file for the options: <data-dir>/runaway.db, or the platform's pref path.
+  static std::string SaveFilePath(const AppOptions& options);
+};

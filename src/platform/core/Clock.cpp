@@ -1,0 +1,15 @@
+#include "platform/core/Clock.h"
+
+#include <chrono>
+
+#include "platform/core/Delay.h"
+
+double SteadyClock::Now() const {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+void ManualClock::Advance(double seconds) {
+  now_ += seconds;
+  Delay::Poll();
+}

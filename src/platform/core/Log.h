@@ -1,0 +1,50 @@
+#pragma once
+// The engine's log: info, warning and error lines. Bad data is logged and survived;
+// tests capture the lines to assert on them.
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+  LogLevel level;
+  std::string text;
+};
+
+class Log {
+ public:
+  static void Info(std::string_view text) { Write(LogLevel::Info, text); }
+  static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+  static void Error(std::string_view text) { Write(LogLevel::Error, text); }
+  static void Write(LogLevel level, std::string_view text);
+
+  /// Lines below this level are not printed (they still reach captures).
+  static void SetPrintLevel(LogLevel level);
+
+  using Sink = std::function<void(const LogLine&)>;
+  /// Adds a sink; returns an id for RemoveSink.
+  static int AddSink(Sink sink);
+  static void RemoveSink(int id);
+};
+
+/// Collects every line written while it lives (thread-safe), for tests.
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  std::vector<LogLine> Lines() const;
+  /// True when some line of the level contains the fragment.
+  bool Contains(LogLevel level, std::string_view fragment) const;
+  int Count(LogLevel level) const;
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<LogLine> lines_;
+  int sinkId_;
+};

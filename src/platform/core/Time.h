@@ -1,0 +1,42 @@
+#pragma once
+// Frame and game time, set by the engine's frame loop.
+
+class Time {
+ public:
+  /// Scaled seconds of this frame; inside FixedUpdate, the fixed step.
+  static float deltaTime;
+  /// The physics step [Units: s]. Fixed at 0.02.
+  static float fixedDeltaTime;
+  /// Multiplies game time [Limit: >= 0]. 0 pauses game time, frame routines waiting on
+  /// game time, and the physics step; real time goes on.
+  static float timeScale;
+  /// Seconds of this frame before scaling.
+  static float unscaledDeltaTime;
+  /// Scaled seconds since start-up, at the start of this frame.
+  static double time;
+  /// Unscaled seconds since start-up, at the start of this frame.
+  static double unscaledTime;
+  /// Seconds since start-up on the application's clock (simulated in headless runs).
+  static double realtimeSinceStartup;
+  /// Frames begun since start-up.
+  static int frameCount;
+  /// True while FixedUpdate and physics callbacks run.
+  static bool inFixedTimeStep;
+
+  static void Reset();
+};
+
+class Application {
+ public:
+  /// Frames per second the application aims for; -1 means the platform default.
+  static int targetFrameRate;
+  /// Asks the application to finish after this frame (OnApplicationQuit is sent first).
+  static void Quit();
+  static bool quitRequested;
+  /// True while the game runs; timer threads stop posting once it falls.
+  static bool isPlaying();
+  static void SetPlaying(bool playing);
+  /// Where the game keeps its save data; set by the application at start-up.
+  static const char* persistentDataPath();
+  static void SetPersistentDataPath(const char* path);
+};

@@ -1,0 +1,143 @@
+#include "platform/input/Input.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace {
+struct State {
+  bool mouseHeld = false;
+  bool mouseDown = false;
+  bool mouseUp = false;
+  Vector3 mouse;
+  int primaryFinger = -1;
+  std::vector<Touch> touches;
+  std::set<KeyCode> held;
+  std::set<KeyCode> pressed;
+  int width = 1080;
+  int height = 1920;
+  float dpi = 0.0f;
+};
+State& S() {
+  static State s;
+  return s;
+}
+Touch* FindTouch(int fingerId) {
+  for (auto& t : S().touches) {
+    if (t.fingerId == fingerId) return &t;
+  }
+  return nullptr;
+}
+}  // namespace
+
+bool Input::GetMouseButtonDown(int button) { return button == 0 && S().mouseDown; }
+bool Input::GetMouseButton(int button) { return button == 0 && S().mouseHeld; }
+bool Input::GetMouseButtonUp(int button) { return button == 0 && S().mouseUp; }
+Vector3 Input::mousePosition() { return S().mouse; }
+int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+Touch Input::GetTouch(int index) { return S().touches.at(static_cast<size_t>(index)); }
+bool Input::GetKeyDown(KeyCode key) { return S().pressed.count(key) > 0; }
+bool Input::GetKey(KeyCode key) { return S().held.count(key) > 0; }
+
+void Input::BeginFrame() {
+  State& s = S();
+  s.mouseDown = false;
+  s.mouseUp = false;
+  s.pressed.clear();
+  // Ended touches were seen for one frame; the rest stand still until they move.
+  s.touches.erase(std::remove_if(s.touches.begin(), s.touches.end(),
+                                 [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
+                  s.touches.end());
+  for (auto& t : s.touches) {
+    t.phase = TouchPhase::Stationary;
+    t.deltaPosition = Vector2::zero();
+  }
+}
+
+void Input::PointerDown(float x, float y) {
+  State& s = S();
+  s.mouse = Vector3(x, y, 0.0f);
+  if (!s.mouseHeld) s.mouseDown = true;
+  s.mouseHeld = true;
+}
+
+void Input::PointerMove(float x, float y) { S().mouse = Vector3(x, y, 0.0f); }
+
+void Input::PointerUp(float x, float y) {
+  State& s = S();
+  s.mouse = Vector3(x, y, 0.0f);
+  if (s.mouseHeld) s.mouseUp = true;
+  s.mouseHeld = false;
+}
+
+void Input::TouchDown(int fingerId, float x, float y) {
+  State& s = S();
+  if (Touch* t = FindTouch(fingerId)) {
+    t->position = Vector2(x, y);
+    t->phase = TouchPhase::Began;
+  } else {
+    s.touches.push_back({fingerId, Vector2(x, y), Vector2::zero(), TouchPhase::Began});
+  }
+  if (s.primaryFinger < 0) {
+    s.primaryFinger = fingerId;
+    PointerDown(x, y);
+  }
+}
+
+void Input::TouchMove(int fingerId, float x, float y) {
+  if (Touch* t = FindTouch(fingerId)) {
+    t->deltaPosition = Vector2(glm::vec2(x, y) - glm::vec2(t->position));
+    t->position = Vector2(x, y);
+    if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+  }
+  if (S().primaryFinger == fingerId) PointerMove(x, y);
+}
+
+void Input::TouchUp(int fingerId, float x, float y) {
+  if (Touch* t = FindTouch(fingerId)) {
+    t->position = Vector2(x, y);
+    t->phase = TouchPhase::Ended;
+  }
+  if (S().primaryFinger == fingerId) {
+    S().primaryFinger = -1;
+    PointerUp(x, y);
+  }
+}
+
+void Input::KeyDown(KeyCode key) {
+  State& s = S();
+  if (!s.held.count(key)) s.pressed.insert(key);
+  s.held.insert(key);
+}
+
+void Input::KeyUp(KeyCode key) { S().held.erase(key); }
+
+void Input::Reset() {
+  int w = S().width, h = S().height;
+  float dpi = S().dpi;
+  S() = State{};
+  S().width = w;
+  S().height = h;
+  S().dpi = dpi;
+}
+
+KeyCode Input::KeyFromName(const std::string& name) {
+  static const std::map<std::string, KeyCode> names = {
+      {"space", KeyCode::Space}, {"escape", KeyCode::Escape}, {"return", KeyCode::Return}, {"left", KeyCode::Left},
+      {"right", KeyCode::Right}, {"up", KeyCode::Up},         {"down", KeyCode::Down},     {"f1", KeyCode::F1},
+      {"f2", KeyCode::F2},       {"f3", KeyCode::F3},         {"f11", KeyCode::F11},       {"a", KeyCode::A},
+      {"d", KeyCode::D},         {"s", KeyCode::S},           {"w", KeyCode::W},           {"c", KeyCode::C},
+      {"n", KeyCode::N},         {"p", KeyCode::P},           {"r", KeyCode::R},
+  };
+  auto it = names.find(name);
+  return it == names.end() ? KeyCode::None : it->second;
+}
+
+int Screen::width() { return S().width; }
+int Screen::height() { return S().height; }
+float Screen::dpi() { return S().dpi; }
+void Screen::SetSize(int width, int height) {
+  S().width = width;
+  S().height = height;
+}
+void Screen::SetDpi(float dpi) { S().dpi = dpi; }

@@ -1,0 +1,57 @@
+#pragma once
+// Pointer, touch and key state for the current frame, fed by the application (SDL events or an
+// input script). Positions are pixels with the origin at the bottom left.
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  Vector2 position;
+  Vector2 deltaPosition;
+  TouchPhase phase = TouchPhase::Began;
+};
+
+enum class KeyCode { None, Space, Escape, Return, Left, Right, Up, Down, F1, F2, F3, F11, A, D, S, W, C, N, P, R };
+
+class Input {
+ public:
+  static bool GetMouseButtonDown(int button);
+  static bool GetMouseButton(int button);
+  static bool GetMouseButtonUp(int button);
+  static Vector3 mousePosition();
+  static int touchCount();
+  static Touch GetTouch(int index);
+  static bool GetKeyDown(KeyCode key);
+  static bool GetKey(KeyCode key);
+
+  // The feeding side: called by the application between frames, or by tests.
+  /// Starts a new frame: down and up edges of the last frame are cleared.
+  static void BeginFrame();
+  static void PointerDown(float x, float y);
+  static void PointerMove(float x, float y);
+  static void PointerUp(float x, float y);
+  /// Touches also drive the primary pointer (the first finger down), as on phones.
+  static void TouchDown(int fingerId, float x, float y);
+  static void TouchMove(int fingerId, float x, float y);
+  static void TouchUp(int fingerId, float x, float y);
+  static void KeyDown(KeyCode key);
+  static void KeyUp(KeyCode key);
+  static void Reset();
+
+  /// Names used by input scripts: "space", "escape", "left", "f11", "a"...
+  static KeyCode KeyFromName(const std::string& name);
+};
+
+class Screen {
+ public:
+  static int width();
+  static int height();
+  /// Dots per inch, 0 when unknown.
+  static float dpi();
+  static void SetSize(int width, int height);
+  static void SetDpi(float dpi);
+};
