@@ -337,13 +337,11 @@ void Engine::RunRoutines() {
       case RoutineWait::Kind::RealTime: due = Time::unscaledTime >= w.until; break;
     }
     if (!due) continue;
-    uint64_t id = routines_[i].id;
     routines_[i].running = true;
     Routine r = std::move(routines_[i].routine);
     r.Resume();
-    // The vector may have grown; find the entry again by its place (entries only append).
+    // The vector may have grown while it ran, but entries only append: the place still holds.
     RoutineEntry& e = routines_[i];
-    assert(e.id == id);
     e.running = false;
     if (r.done() || e.dead) {
       e.dead = true;

@@ -1,0 +1,86 @@
+// The built game binary: flags, exit codes and the run report.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace fs = std::filesystem;
+
+namespace {
+struct Run {
+  int exitCode;
+  std::string output;
+};
+
+Run RunGame(const std::string& args) {
+  const char* bin = std::getenv("RUNAWAY_BINARY_DIR");
+  std::string cmd = std::string(bin ? bin : ".") + "/runaway " + args + " 2>&1";
+  Run r{-1, ""};
+  FILE* pipe = popen(cmd.c_str(), "r");
+  if (!pipe) return r;
+  std::array<char, 4096> buf;
+  while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) r.output.append(buf.data(), n);
+  int status = pclose(pipe);
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+fs::path TempDir(const std::string& name) {
+  fs::path d = fs::temp_directory_path() / ("runaway-e2e-" + name + "-" + std::to_string(::getpid()));
+  fs::remove_all(d);
+  fs::create_directories(d);
+  return d;
+}
+}  // namespace
+
+TEST(GameBinary, HelpListsTheFlags) {
+  Run r = RunGame("--help");
+  EXPECT_EQ(r.exitCode, 0);
+  for (const char* flag : {"--data-dir", "--headless", "--frames", "--autoplay", "--levels", "--script", "--seed", "--screenshot",
+                           "--report", "--fullscreen", "--window"}) {
+    EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
+  }
+}
+
+TEST(GameBinary, BadFlagsExitWithTwoAndSayWhy) {
+  struct Case {
+    const char* args;
+    const char* says;
+  };
+  for (Case c : {Case{"--frobnicate", "unknown flag '--frobnicate'"}, Case{"--frames -3", "bad value '-3' for --frames"},
+                 Case{"--script /nonexistent/script.txt", "cannot open the input script"}}) {
+    Run r = RunGame(c.args);
+    EXPECT_EQ(r.exitCode, 2) << c.args;
+    EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+  }
+}
+
+TEST(GameBinary, HeadlessRunWritesItsReport) {
+  fs::path dir = TempDir("report");
+  Run r = RunGame("--headless --frames 120 --data-dir " + dir.string() + " --report " + (dir / "r.json").string());
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  std::ifstream in(dir / "r.json");
+  auto report = nlohmann::json::parse(in);
+  EXPECT_EQ(report["frames"], 120);
+  EXPECT_EQ(report["exitReason"], "frames");
+  EXPECT_NEAR(report["gameTime"].get<double>(), 2.0, 1e-3);
+  EXPECT_TRUE(fs::exists(dir / "runaway.db"));
+  fs::remove_all(dir);
+}
+
+TEST(GameBinary, AScriptedQuitEndsTheRun) {
+  fs::path dir = TempDir("quit");
+  { std::ofstream(dir / "s.txt") << "0.5 quit\n"; }
+  Run r = RunGame("--headless --data-dir " + dir.string() + " --script " + (dir / "s.txt").string() + " --report " +
+                  (dir / "r.json").string());
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  std::ifstream in(dir / "r.json");
+  auto report = nlohmann::json::parse(in);
+  EXPECT_EQ(report["exitReason"], "quit");
+  EXPECT_EQ(report["frames"], 31);  // frames start at 0, 1/60, ... the 31st is the first at 0.5 s
+  fs::remove_all(dir);
+}

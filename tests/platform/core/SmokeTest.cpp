@@ -1,3 +1,0 @@
-#include <gtest/gtest.h>
-#include "platform/core/Engine.h"
-TEST(Smoke, Engine) { Engine e; GameObject::Create("a"); e.RunFrame(1/60.f); }
