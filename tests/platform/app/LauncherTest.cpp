@@ -11,15 +11,15 @@
 namespace fs = std::filesystem;
 
 namespace {
-struct Run {
+struct GameRun {
   int exitCode;
   std::string output;
 };
 
-Run RunGame(const std::string& args) {
+GameRun RunGame(const std::string& args) {
   const char* bin = std::getenv("RUNAWAY_BINARY_DIR");
   std::string cmd = std::string(bin ? bin : ".") + "/runaway " + args + " 2>&1";
-  Run r{-1, ""};
+  GameRun r{-1, ""};
   FILE* pipe = popen(cmd.c_str(), "r");
   if (!pipe) return r;
   std::array<char, 4096> buf;
@@ -38,7 +38,7 @@ fs::path TempDir(const std::string& name) {
 }  // namespace
 
 TEST(GameBinary, HelpListsTheFlags) {
-  Run r = RunGame("--help");
+  GameRun r = RunGame("--help");
   EXPECT_EQ(r.exitCode, 0);
   for (const char* flag : {"--data-dir", "--headless", "--frames", "--autoplay", "--levels", "--script", "--seed", "--screenshot",
                            "--report", "--fullscreen", "--window"}) {
@@ -53,7 +53,7 @@ TEST(GameBinary, BadFlagsExitWithTwoAndSayWhy) {
   };
   for (Case c : {Case{"--frobnicate", "unknown flag '--frobnicate'"}, Case{"--frames -3", "bad value '-3' for --frames"},
                  Case{"--script /nonexistent/script.txt", "cannot open the input script"}}) {
-    Run r = RunGame(c.args);
+    GameRun r = RunGame(c.args);
     EXPECT_EQ(r.exitCode, 2) << c.args;
     EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
   }
@@ -61,7 +61,7 @@ TEST(GameBinary, BadFlagsExitWithTwoAndSayWhy) {
 
 TEST(GameBinary, HeadlessRunWritesItsReport) {
   fs::path dir = TempDir("report");
-  Run r = RunGame("--headless --frames 120 --data-dir " + dir.string() + " --report " + (dir / "r.json").string());
+  GameRun r = RunGame("--headless --frames 120 --data-dir " + dir.string() + " --report " + (dir / "r.json").string());
   ASSERT_EQ(r.exitCode, 0) << r.output;
   std::ifstream in(dir / "r.json");
   auto report = nlohmann::json::parse(in);
@@ -75,7 +75,7 @@ TEST(GameBinary, HeadlessRunWritesItsReport) {
 TEST(GameBinary, AScriptedQuitEndsTheRun) {
   fs::path dir = TempDir("quit");
   { std::ofstream(dir / "s.txt") << "0.5 quit\n"; }
-  Run r = RunGame("--headless --data-dir " + dir.string() + " --script " + (dir / "s.txt").string() + " --report " +
+  GameRun r = RunGame("--headless --data-dir " + dir.string() + " --script " + (dir / "s.txt").string() + " --report " +
                   (dir / "r.json").string());
   ASSERT_EQ(r.exitCode, 0) << r.output;
   std::ifstream in(dir / "r.json");
