@@ -15,7 +15,7 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-enum class KeyCode { None, Space, Escape, Return, Left, Right, Up, Down, F1, F2, F3, F11, A, D, S, W, C, N, P, R };
+enum class KeyCode { None, Space, Escape, Return, Left, Right, Up, Down, F1, F2, F3, F11, A, B, C, D, N, P, R, S, W };
 
 class Input {
  public:
