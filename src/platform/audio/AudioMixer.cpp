@@ -1,0 +1,98 @@
+#include "platform/audio/AudioMixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+
+namespace {
+constexpr float kKnee = 0.8f;
+
+// Linear below the knee; above it a rational shoulder y / (1 + y) that meets the line with the
+// same slope and nears 1 only slowly, so loud sums are squeezed, never cut flat.
+float SoftClip(float x) {
+  float a = std::fabs(x);
+  if (a <= kKnee) return x;
+  float headroom = 1.0f - kKnee;
+  float y = (a - kKnee) / headroom;
+  float bent = kKnee + headroom * y / (1.0f + y);
+  return x < 0.0f ? -bent : bent;
+}
+}  // namespace
+
+AudioMixer::AudioMixer(int sampleRate) : sampleRate_(sampleRate) {}
+
+void AudioMixer::AddSound(const std::string& name, AudioClip clip) {
+  auto shared = std::make_shared<const AudioClip>(std::move(clip));
+  std::lock_guard lock(mutex_);
+  sounds_[name] = std::move(shared);
+}
+
+std::shared_ptr<const AudioClip> AudioMixer::FindSound(const std::string& name) const {
+  std::lock_guard lock(mutex_);
+  auto it = sounds_.find(name);
+  return it == sounds_.end() ? nullptr : it->second;
+}
+
+bool AudioMixer::Play(const std::string& name, float volume) {
+  std::lock_guard lock(mutex_);
+  auto it = sounds_.find(name);
+  if (it == sounds_.end()) {
+    Log::Warning("Audio: no sound named '" + name + "'.");
+    return false;
+  }
+  if (muted_) return false;
+  if (static_cast<int>(voices_.size()) >= kMaxVoices) voices_.erase(voices_.begin());
+  voices_.push_back({it->second, 0, std::clamp(volume, 0.0f, 1.0f)});
+  return true;
+}
+
+void AudioMixer::StopAll() {
+  std::lock_guard lock(mutex_);
+  voices_.clear();
+}
+
+int AudioMixer::activeVoiceCount() const {
+  std::lock_guard lock(mutex_);
+  return static_cast<int>(voices_.size());
+}
+
+void AudioMixer::SetMuted(bool muted) {
+  std::lock_guard lock(mutex_);
+  muted_ = muted;
+}
+
+bool AudioMixer::muted() const {
+  std::lock_guard lock(mutex_);
+  return muted_;
+}
+
+void AudioMixer::SetMasterVolume(float volume) {
+  std::lock_guard lock(mutex_);
+  masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
+}
+
+void AudioMixer::Mix(float* out, int frames) {
+  if (frames <= 0) return;
+  const size_t count = static_cast<size_t>(frames);
+  std::fill(out, out + 2 * count, 0.0f);
+  std::lock_guard lock(mutex_);
+  for (Voice& v : voices_) {
+    const auto& samples = v.clip->samples;
+    size_t n = std::min(count, samples.size() - v.position);
+    for (size_t i = 0; i < n; ++i) {
+      float s = samples[v.position + i] * v.volume;
+      out[2 * i] += s;
+      out[2 * i + 1] += s;
+    }
+    v.position += n;
+  }
+  voices_.erase(std::remove_if(voices_.begin(), voices_.end(),
+                               [](const Voice& v) { return v.position >= v.clip->samples.size(); }),
+                voices_.end());
+  if (muted_) {
+    std::fill(out, out + 2 * count, 0.0f);
+    return;
+  }
+  for (size_t i = 0; i < 2 * count; ++i) out[i] = SoftClip(out[i] * masterVolume_);
+}

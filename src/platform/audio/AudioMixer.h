@@ -1,0 +1,56 @@
+#pragma once
+// Sums the voices of named sounds into interleaved stereo. Thread-safe: the device's audio
+// thread calls Mix while the main thread plays sounds and flips the mute switch. Works without
+// any device, so it can be pulled directly.
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+
+class AudioMixer {
+ public:
+  /// Voices beyond this take the place of the oldest.
+  static constexpr int kMaxVoices = 24;
+
+  /// [Units: Hz] of every sound added and of the output.
+  explicit AudioMixer(int sampleRate);
+
+  int sampleRate() const { return sampleRate_; }
+
+  /// Adds or replaces a sound; its samples must be at the mixer's rate.
+  void AddSound(const std::string& name, AudioClip clip);
+  std::shared_ptr<const AudioClip> FindSound(const std::string& name) const;
+
+  /// Starts a voice of the sound at `volume` [Limit: 0..1]. Returns false, and plays nothing,
+  /// while muted or for an unknown name (logged).
+  bool Play(const std::string& name, float volume = 1.0f);
+  void StopAll();
+  int activeVoiceCount() const;
+
+  /// Muted output is silent; voices playing go on to their ends unheard.
+  void SetMuted(bool muted);
+  bool muted() const;
+  /// [Limit: 0..1]
+  void SetMasterVolume(float volume);
+
+  /// Writes `frames` interleaved stereo frames (2 × frames floats) and advances the voices.
+  /// Sums up to about 0.8 pass unchanged; louder sums are bent smoothly to stay inside ±1.
+  void Mix(float* out, int frames);
+
+ private:
+  struct Voice {
+    std::shared_ptr<const AudioClip> clip;
+    size_t position = 0;
+    float volume = 1.0f;
+  };
+
+  const int sampleRate_;
+  mutable std::mutex mutex_;
+  std::map<std::string, std::shared_ptr<const AudioClip>> sounds_;
+  std::vector<Voice> voices_;
+  bool muted_ = false;
+  float masterVolume_ = 1.0f;
+};

@@ -1,0 +1,69 @@
+// The audio system on real SDL: the dummy driver's device pulls the mixer; without a driver
+// the mixer still mixes on demand.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+
+namespace {
+// Sets an environment variable for the scope of a test.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    setenv(name, value, 1);
+  }
+  ~ScopedEnv() {
+    if (old_.empty()) {
+      unsetenv(name_);
+    } else {
+      setenv(name_, old_.c_str(), 1);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::string old_;
+};
+}  // namespace
+
+TEST(AudioSystem, DummyDeviceDrainsPlayedSounds) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  Engine engine;
+  AudioSystem& audio = engine.System<AudioSystem>();
+  ASSERT_TRUE(audio.hasDevice());
+  EXPECT_TRUE(audio.Play("click"));
+  // The device's thread pulls at its own pace; the 45 ms click is gone well within seconds.
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (audio.mixer().activeVoiceCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(audio.mixer().activeVoiceCount(), 0);
+
+  audio.SetMuted(true);
+  EXPECT_TRUE(audio.muted());
+  EXPECT_FALSE(audio.Play("coin"));
+}
+
+TEST(AudioSystem, WithoutADriverTheMixerStillMixes) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "none");
+  Engine engine;
+  AudioSystem& audio = engine.System<AudioSystem>();
+  EXPECT_FALSE(audio.hasDevice());
+  EXPECT_EQ(audio.mixer().sampleRate(), AudioSystem::kFallbackRate);
+  for (const char* name : {"coin", "hit", "whoosh", "explosion", "win", "lose", "click"}) {
+    ASSERT_TRUE(audio.Play(name)) << name;
+  }
+  std::vector<float> out(2 * 4800);
+  audio.mixer().Mix(out.data(), 4800);
+  float peak = 0.0f;
+  for (float s : out) peak = std::max(peak, std::fabs(s));
+  EXPECT_GT(peak, 0.3f);
+  EXPECT_LT(peak, 1.0f);
+}
