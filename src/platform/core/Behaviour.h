@@ -20,6 +20,7 @@ class Behaviour : public Component {
     kApplicationFocus = 1u << 3,
     kApplicationPause = 1u << 4,
     kApplicationQuit = 1u << 5,
+    kCollisionEnter = 1u << 6,
   };
 
   bool enabled() const { return enabled_; }
@@ -75,5 +76,6 @@ constexpr uint32_t BehaviourCallbackMask() {
   if constexpr (!std::is_same_v<decltype(&T::OnApplicationFocus), decltype(&Behaviour::OnApplicationFocus)>) m |= Behaviour::kApplicationFocus;
   if constexpr (!std::is_same_v<decltype(&T::OnApplicationPause), decltype(&Behaviour::OnApplicationPause)>) m |= Behaviour::kApplicationPause;
   if constexpr (!std::is_same_v<decltype(&T::OnApplicationQuit), decltype(&Behaviour::OnApplicationQuit)>) m |= Behaviour::kApplicationQuit;
+  if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), decltype(&Behaviour::OnCollisionEnter)>) m |= Behaviour::kCollisionEnter;
   return m;
 }

@@ -20,6 +20,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(const Vector3& p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  ++poseChanges_;
 }
 
 Quaternion Transform::rotation() const {
@@ -28,6 +29,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(const Quaternion& q) {
   localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
+  ++poseChanges_;
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -56,10 +58,10 @@ void Transform::Translate(const Vector3& delta, bool self) {
   SetPosition(glm::vec3(position()) + glm::vec3(self ? TransformDirection(delta) : delta));
 }
 
-void Transform::Rotate(const Vector3& eulers) { localRotation_ = localRotation_ * Quaternion::Euler(eulers); }
+void Transform::Rotate(const Vector3& eulers) { SetLocalRotation(localRotation_ * Quaternion::Euler(eulers)); }
 
 void Transform::Rotate(const Vector3& axis, float degrees) {
-  localRotation_ = localRotation_ * Quaternion::AngleAxis(degrees, axis);
+  SetLocalRotation(localRotation_ * Quaternion::AngleAxis(degrees, axis));
 }
 
 void Transform::DetachFromParent() {
@@ -67,6 +69,8 @@ void Transform::DetachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  ++poseChanges_;
+  ++parentChanges_;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -76,6 +80,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Vector3 ws = lossyScale();
   DetachFromParent();
   parent_ = parent;
+  ++poseChanges_;
+  ++parentChanges_;
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {
     SetPosition(wp);

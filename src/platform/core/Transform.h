@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale in a hierarchy. Local values are stored; world values are
 // composed through the parents on demand.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -10,13 +11,22 @@
 class Transform final : public Component {
  public:
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+  void SetLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+    ++poseChanges_;
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+  void SetLocalRotation(const Quaternion& q) {
+    localRotation_ = q;
+    ++poseChanges_;
+  }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(const Vector3& s) { localScale_ = s; }
+  void SetLocalScale(const Vector3& s) {
+    localScale_ = s;
+    ++poseChanges_;
+  }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+  void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
   Vector3 position() const;
   void SetPosition(const Vector3& p);
@@ -64,6 +74,12 @@ class Transform final : public Component {
   Transform* Find(std::string_view path) const;
   bool IsChildOf(const Transform* ancestor) const;
 
+  /// Grows whenever any transform's local pose or parent changes, so caches of world poses
+  /// (physics) can tell cheaply that nothing moved.
+  static uint64_t poseChangeCount() { return poseChanges_; }
+  /// Grows whenever any transform changes parent (re-parenting, detaching).
+  static uint64_t parentChangeCount() { return parentChanges_; }
+
  private:
   friend class GameObject;
   friend class Engine;
@@ -74,4 +90,6 @@ class Transform final : public Component {
   Vector3 localScale_ = Vector3::one();
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  static inline uint64_t poseChanges_ = 0;
+  static inline uint64_t parentChanges_ = 0;
 };
