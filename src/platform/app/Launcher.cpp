@@ -9,6 +9,7 @@
 #include "platform/app/CommandLine.h"
 #include "platform/app/HeadlessApplication.h"
 #include "platform/app/RunReport.h"
+#include "platform/app/SdlApplication.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -57,10 +58,14 @@ int Launcher::Main(int argc, char** argv, const GameContent& content, const std:
     }
   }
 
+  std::unique_ptr<SdlApplication> window;
   if (!options.headless) {
-    // The window application lands with the renderer; until then every run is headless.
-    std::cerr << "runaway: no window support in this build; running headless\n";
-    options.headless = true;
+    if (!SdlApplication::DisplayAvailable()) {
+      std::cerr << "runaway: no display found (DISPLAY, WAYLAND_DISPLAY or SDL_VIDEODRIVER=offscreen); running headless\n";
+    } else if (window = SdlApplication::Open(options, error); !window) {
+      std::cerr << "runaway: " << error << "; running headless\n";
+    }
+    options.headless = !window;
   }
 
   Random::InitState(options.seed.value_or(static_cast<uint32_t>(std::random_device{}())));
@@ -86,7 +91,7 @@ int Launcher::Main(int argc, char** argv, const GameContent& content, const std:
       PlayerPrefs::Close();
       return 1;
     }
-    reason = HeadlessApplication(options).Run(engine, std::move(script));
+    reason = window ? window->Run(engine, std::move(script)) : HeadlessApplication(options).Run(engine, std::move(script));
   }
   PlayerPrefs::Close();
   if (!options.report.empty() && !RunReport::Write(options.report)) return 1;

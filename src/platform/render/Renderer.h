@@ -1,0 +1,45 @@
+#pragma once
+// What every drawn component shares: a shared material, shadow flags, per-renderer overrides
+// and world bounds. Renderers join the render system while enabled on an active object.
+#include <memory>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Bounds.h"
+#include "platform/render/Material.h"
+#include "platform/render/MaterialPropertyBlock.h"
+
+class Camera;
+class Mesh;
+
+enum class ShadowCastingMode { Off, On };
+
+class Renderer : public Behaviour {
+ public:
+  std::shared_ptr<Material> sharedMaterial;
+  ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
+  bool receiveShadows = true;
+
+  /// A material of this renderer alone: a copy of the shared one, made on first use.
+  std::shared_ptr<Material> material();
+
+  /// Copies the block's values; an empty block clears the overrides.
+  void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
+  /// Copies the current overrides into `block`.
+  void GetPropertyBlock(MaterialPropertyBlock& block) const { block = block_; }
+  const MaterialPropertyBlock& propertyBlock() const { return block_; }
+
+  /// World-space box around what is drawn.
+  virtual Bounds bounds() const = 0;
+  /// The geometry to draw for a camera this frame (billboards and ribbons build it here); null
+  /// when there is nothing to draw.
+  virtual const Mesh* PrepareMesh(const Camera& camera) = 0;
+  /// The model matrix of the drawn geometry.
+  virtual Matrix4x4 ModelMatrix() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  MaterialPropertyBlock block_;
+  std::shared_ptr<Material> ownMaterial_;
+};

@@ -1,0 +1,80 @@
+#pragma once
+// Draws a frame: the shadow pass of the light, then every camera in depth order (sky or clear,
+// opaque geometry grouped by material with instanced batches, transparent geometry back to
+// front), counting draw calls in RenderStats.
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/ShaderCache.h"
+
+class Camera;
+class GlProgram;
+class Light;
+class Material;
+class Mesh;
+class PropertySheet;
+class RenderDevice;
+class RenderSystem;
+class Renderer;
+class ShadowMap;
+class Shader;
+
+class SceneRenderer {
+ public:
+  explicit SceneRenderer(RenderDevice& device);
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  /// Draws every enabled camera of the system into the default framebuffer [Units: px].
+  void RenderFrame(const RenderSystem& system, int width, int height);
+
+ private:
+  struct DrawItem {
+    Renderer* renderer;
+    const Mesh* mesh;
+    Material* material;
+    Matrix4x4 model;
+    float depth;
+  };
+  struct PassState {
+    Matrix4x4 viewProj{1.0f};
+    Matrix4x4 view{1.0f};
+    Vector3 cameraPos;
+    uint64_t stamp = 0;
+    ShaderPass pass = ShaderPass::Forward;
+  };
+
+  void SetupFrameGlobals(Light* light, bool shadowsDrawn);
+  bool DrawShadowPass(const RenderSystem& system, Light& light, const Camera& fitCamera);
+  void DrawCamera(const RenderSystem& system, Camera& camera);
+  void DrawSky();
+  void DrawList(std::vector<DrawItem>& items, bool allowInstancing);
+  void DrawBatch(const std::vector<DrawItem>& items, size_t first, size_t count, GlProgram& program);
+  GlProgram* ProgramFor(const Material& material, bool instanced);
+  void UploadGlobals(GlProgram& program);
+  void UploadProperties(GlProgram& program, const Material& material, const PropertySheet* block);
+
+  RenderDevice& device_;
+  std::unique_ptr<ShadowMap> shadowMap_;
+  std::shared_ptr<Shader> skyShader_;
+  unsigned instanceBuffer_ = 0;
+  unsigned emptyVao_ = 0;
+  std::vector<float> instanceData_;
+  std::vector<DrawItem> opaque_, transparent_;
+
+  PassState pass_;
+  uint64_t nextStamp_ = 1;
+  std::unordered_map<const GlProgram*, uint64_t> globalsStamp_;
+  // What the last property upload was, so runs of one material upload once.
+  const GlProgram* boundProgram_ = nullptr;
+  const Material* boundMaterial_ = nullptr;
+  uint64_t boundVersion_ = 0;
+  bool boundDirty_ = true;
+  // Frame-wide light and fog values.
+  glm::vec3 lightDir_{0, -1, 0}, lightColor_{0}, ambient_{0};
+  glm::vec4 fogColor_{0}, fogParams_{0}, shadowParams_{0};
+  Matrix4x4 shadowMatrix_{1.0f};
+};

@@ -1,0 +1,64 @@
+// Particles fly, fall and fade on game time; lines are drawn as ribbons through their points.
+#include "GlFixture.h"
+#include "platform/core/Time.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
+
+namespace {
+class EffectsTest : public GlFixture {};
+
+TEST_F(EffectsTest, BurstFallsUnderGravityAndDiesAfterItsLifetime) {
+  GameObject* go = GameObject::Create("Burst");
+  go->transform()->SetPosition({0, 10, 0});
+  auto* ps = go->AddComponent<ParticleSystem>();
+  ps->burstCount = 20;
+  ps->startLifetime = 0.5f;
+  ps->duration = 0.5f;
+  ps->startSpeedMin = ps->startSpeedMax = 0.0f;
+  ps->Play();
+  EXPECT_EQ(ps->particleCount(), 20);
+  for (int i = 0; i < 15; ++i) Frame();  // 0.25 s: free fall of g t² / 2 ≈ 0.31 m
+  EXPECT_NEAR(ps->bounds().center.y, 10.0f - 0.5f * 9.81f * 0.25f * 0.25f, 0.05f);
+  for (int i = 0; i < 16; ++i) Frame();
+  EXPECT_EQ(ps->particleCount(), 0);
+  EXPECT_FALSE(ps->IsAlive());
+}
+
+TEST_F(EffectsTest, SameSeedGivesTheSameBurst) {
+  auto burst = [](uint32_t seed) {
+    auto* ps = GameObject::Create("Burst")->AddComponent<ParticleSystem>();
+    ps->seed = seed;
+    ps->gravityModifier = 0.0f;
+    ps->Emit(10);
+    return ps;
+  };
+  ParticleSystem* a = burst(7);
+  ParticleSystem* b = burst(7);
+  ParticleSystem* c = burst(8);
+  Frame();
+  EXPECT_EQ(a->bounds().center, b->bounds().center);
+  EXPECT_NE(a->bounds().center, c->bounds().center);
+}
+
+TEST_F(EffectsTest, ParticlesAndLinesDrawTheirColours) {
+  Camera* camera = MakeCamera({0, 0, -5}, Vector3::zero());
+  auto* line = GameObject::Create("Line")->AddComponent<LineRenderer>();
+  line->SetPositions({{-2, -1, 0}, {2, -1, 0}});
+  line->SetWidth(0.3f);
+  line->SetColor(Color::green());
+  GameObject* go = GameObject::Create("Burst");
+  go->transform()->SetPosition({0, 1, 0});
+  auto* ps = go->AddComponent<ParticleSystem>();
+  ps->startSpeedMin = ps->startSpeedMax = 0.0f;
+  ps->gravityModifier = 0.0f;
+  ps->startSize = 0.5f;
+  ps->startLifetime = 100.0f;
+  ps->startColor = ps->startColor2 = Color::red();
+  ps->Emit(1);
+  Frame();
+  EXPECT_EQ(PixelAt(*camera, {1, -1, 0}).g, 255);
+  Rgba px = PixelAt(*camera, {0, 1, 0});
+  EXPECT_GT(px.r, 240) << "barely faded after a frame of a long life";
+  EXPECT_EQ(px.g, 0);
+}
+}  // namespace

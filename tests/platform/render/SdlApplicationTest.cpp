@@ -1,0 +1,122 @@
+// The window application: SDL events reach Input in bottom-left pixels (touch copies of mouse
+// events are dropped), focus reaches behaviours, an unfocused game runs no frames, closing the
+// window quits, and the last frame can be written as a PNG.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "platform/app/SdlApplication.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/render/GlContext.h"
+
+namespace {
+struct FocusProbe : Behaviour {
+  std::vector<std::string> calls;
+  void OnApplicationFocus(bool f) override { calls.push_back(f ? "focus" : "blur"); }
+  void OnApplicationQuit() override { calls.push_back("quit"); }
+};
+
+class SdlApplicationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Input::Reset();
+    Time::Reset();
+    Application::quitRequested = false;
+    options.windowWidth = 100;
+    options.windowHeight = 200;
+  }
+  std::unique_ptr<SdlApplication> Open() {
+    std::string error;
+    auto app = SdlApplication::Open(options, error);
+    EXPECT_TRUE(app) << error;
+    return app;
+  }
+  static void Push(SDL_Event e) { SDL_PushEvent(&e); }
+  static SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    e.button.which = which;
+    return e;
+  }
+  static SDL_Event Window(Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    return e;
+  }
+  AppOptions options;
+};
+
+TEST_F(SdlApplicationTest, MouseAndFingersArriveOnceInBottomLeftPixels) {
+  options.frames = 1;
+  auto app = Open();
+  ASSERT_TRUE(app);
+  Engine engine;
+  Push(Mouse(SDL_MOUSEBUTTONDOWN, 10, 50, SDL_TOUCH_MOUSEID));  // a touch's synthetic copy
+  Push(Mouse(SDL_MOUSEBUTTONDOWN, 20, 30, 0));
+  app->Run(engine, std::nullopt);
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_EQ(Input::touchCount(), 0);
+  // The offscreen driver has no HiDPI scale: drawable pixels are window points.
+  EXPECT_EQ(Input::mousePosition(), Vector3(20, Screen::height() - 30, 0));
+  EXPECT_EQ(Screen::width(), 100);
+  EXPECT_EQ(Screen::height(), 200);
+
+  SDL_Event f{};
+  f.type = SDL_FINGERDOWN;
+  f.tfinger.fingerId = 987654321;
+  f.tfinger.x = 0.5f;
+  f.tfinger.y = 0.25f;
+  Push(f);
+  app->Run(engine, std::nullopt);
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+  EXPECT_EQ(Input::GetTouch(0).position, Vector2(50, 150));
+}
+
+TEST_F(SdlApplicationTest, BlurPausesFramesUntilFocusReturnsAndClosingQuits) {
+  auto app = Open();
+  ASSERT_TRUE(app);
+  Engine engine;
+  auto* probe = GameObject::Create("probe")->AddComponent<FocusProbe>();
+  Push(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+  std::thread later([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    SDL_PushEvent(&e);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    e = {};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+  });
+  std::string reason = app->Run(engine, std::nullopt);
+  later.join();
+  EXPECT_EQ(reason, "window closed");
+  EXPECT_EQ(probe->calls, (std::vector<std::string>{"blur", "focus", "quit"}));
+  // The 0.3 s without focus passed in real time but not in the game's.
+  EXPECT_LT(Time::unscaledTime, Time::realtimeSinceStartup - 0.25);
+}
+
+TEST_F(SdlApplicationTest, ScreenshotIsWrittenAfterTheLastFrame) {
+  const std::string path = (std::filesystem::temp_directory_path() / "runaway_shot_test.png").string();
+  std::filesystem::remove(path);
+  options.screenshot = path;
+  options.frames = 2;
+  auto app = Open();
+  ASSERT_TRUE(app);
+  Engine engine;
+  EXPECT_EQ(app->Run(engine, std::nullopt), "frames");
+  ASSERT_TRUE(std::filesystem::exists(path));
+  EXPECT_GT(std::filesystem::file_size(path), 100u);
+  std::filesystem::remove(path);
+}
+}  // namespace
