@@ -12,7 +12,7 @@ struct RouteFixture : ::testing::Test {
     PrefabScope scope;
     route = go->AddComponent<BezierRoute>();
     for (int i = 0; i < 4; ++i) {
-      auto* p = GameObject::Create("p" + std::to_string(i), go->transform());
+      auto* p = GameObject::Create("point", go->transform());
       p->transform()->SetPosition(Vector3(1.0f * i, 0.5f, 0));
       route->controlPoints[static_cast<size_t>(i)] = p->transform();
     }

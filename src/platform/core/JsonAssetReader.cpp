@@ -1,5 +1,7 @@
 #include "platform/core/JsonAssetReader.h"
 
+#include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -125,4 +127,12 @@ bool JsonAssetReader::Quat(const json& obj, const std::string& path, const char*
   }
   out = Quaternion((*v)[3].get<float>(), (*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>());
   return true;
+}
+
+double JsonAssetReader::Decimal(float value) {
+  char text[32];
+  auto [end, ec] = std::to_chars(text, text + sizeof text - 1, value);
+  if (ec != std::errc()) return value;
+  *end = '\0';
+  return std::strtod(text, nullptr);
 }

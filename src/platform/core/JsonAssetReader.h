@@ -42,6 +42,9 @@ class JsonAssetReader {
 
   static std::string Join(const std::string& path, const std::string& name) { return path.empty() ? name : path + "." + name; }
   static std::string Index(const std::string& path, size_t i) { return path + "[" + std::to_string(i) + "]"; }
+  /// The float as the shortest decimal that reads back to it (0.1f gives 0.1, not
+  /// 0.10000000149), for assets that people read and diff.
+  static double Decimal(float value);
 
  private:
   std::string file_;

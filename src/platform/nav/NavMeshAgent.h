@@ -26,6 +26,8 @@ class NavMeshAgent final : public Behaviour {
   float radius = 0.5f;
   /// [Units: m] [Limit: > 0]
   float height = 2.0f;
+  /// The transform stands this far above the mesh point the agent is on. [Units: m]
+  float baseOffset = 0.0f;
 
   /// Starts walking toward the mesh point nearest `target`; when that point cannot be reached,
   /// the agent walks as near to it as its part of the mesh allows. False, and nothing changes,

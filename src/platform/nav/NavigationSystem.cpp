@@ -196,8 +196,9 @@ bool NavigationSystem::Warp(NavMeshAgent& agent, const Vector3& position) {
   if (!ref) return false;
   const bool hadDestination = agent.hasDestination_;
   RemoveFromCrowd(agent);
-  agent.transform()->SetPosition(ToVector(nearest));
-  if (!Place(agent, ToVector(nearest))) return false;
+  const Vector3 standing = ToVector(nearest) + Vector3(0.0f, agent.baseOffset, 0.0f);
+  agent.transform()->SetPosition(standing);
+  if (!Place(agent, standing)) return false;
   if (hadDestination) SetDestination(agent, agent.destination_);
   return true;
 }
@@ -224,7 +225,8 @@ bool NavigationSystem::Place(NavMeshAgent& agent, const Vector3& position) {
   const float extents[3] = {2.0f * agent.radius, agent.height, 2.0f * agent.radius};
   dtPolyRef ref = 0;
   float nearest[3];
-  query_->findNearestPoly(&position.x, extents, &Filter(), &ref, nearest);
+  const Vector3 foot = position - Vector3(0.0f, agent.baseOffset, 0.0f);
+  query_->findNearestPoly(&foot.x, extents, &Filter(), &ref, nearest);
   if (!ref) return false;
   const dtCrowdAgentParams params = CrowdParams(agent);
   const int index = crowd_->addAgent(nearest, &params);
@@ -260,7 +262,7 @@ void NavigationSystem::PushParameters(NavMeshAgent& agent) {
 void NavigationSystem::FollowCrowd(NavMeshAgent& agent, float dt) {
   const dtCrowdAgent* ag = crowd_->getAgent(agent.crowdIndex_);
   Transform* t = agent.transform();
-  const Vector3 position = ToVector(ag->npos);
+  const Vector3 position = ToVector(ag->npos) + Vector3(0.0f, agent.baseOffset, 0.0f);
   if (position != agent.placedAt_) {
     t->SetPosition(position);
     agent.placedAt_ = t->position();

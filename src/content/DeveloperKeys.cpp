@@ -1,0 +1,19 @@
+#include "content/DeveloperKeys.h"
+
+#include <algorithm>
+
+#include "flow/GameManager.h"
+#include "persistence/LevelData.h"
+#include "platform/input/Input.h"
+
+void DeveloperKeys::Update() {
+  if (Input::GetKeyDown(KeyCode::F1)) LevelData::playerCoinCount += coinsPerPress;
+  if (Input::GetKeyDown(KeyCode::F2)) {
+    auto locked = std::find(LevelData::skinStates.begin(), LevelData::skinStates.end(), 0);
+    if (locked != LevelData::skinStates.end()) *locked = 1;
+  }
+  if (Input::GetKeyDown(KeyCode::F3)) LevelData::isHapticOpen = !LevelData::isHapticOpen;
+  if (Input::GetKeyDown(KeyCode::N)) {
+    if (GameManager* gm = GameManager::Instance()) gm->gameStates = GameStates::Success;
+  }
+}

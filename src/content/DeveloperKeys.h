@@ -1,0 +1,13 @@
+#pragma once
+// Keys that change the progress record the way later game screens will, so that scripted runs
+// can reach saved states: F1 adds 100 coins, F2 unlocks the next locked runner skin, F3 flips
+// the haptics switch, N ends the level as won.
+#include "platform/core/Behaviour.h"
+
+class DeveloperKeys : public Behaviour {
+ public:
+  /// [Units: coins] per F1 press.
+  int coinsPerPress = 100;
+
+  void Update() override;
+};

@@ -1,0 +1,43 @@
+#include "content/MainScene.h"
+
+#include "content/DeveloperKeys.h"
+#include "content/LevelScene.h"
+#include "content/LoadingScreen.h"
+#include "content/ProgressReport.h"
+#include "flow/GameManager.h"
+#include "flow/LayoutFile.h"
+#include "flow/LevelManager.h"
+#include "platform/core/AssetPaths.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/EventSystem.h"
+
+bool MainScene::withDeveloperKeys = false;
+
+void MainScene::Build(SceneSteps&) {
+  // The report reads each frame's state before GameManager handles it, so it goes first.
+  GameObject::Create("ProgressReport")->AddComponent<ProgressReport>();
+  GameObject::Create("GameManager")->AddComponent<GameManager>();
+  BuildLevelManager();
+  GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+  if (withDeveloperKeys) GameObject::Create("DeveloperKeys")->AddComponent<DeveloperKeys>();
+}
+
+void MainScene::BuildLevelManager() {
+  // Apart from the loading screen, whose hiding must not stop the loading routine.
+  auto* levels = GameObject::Create("LevelManager")->AddComponent<LevelManager>();
+  LoadingScreen* screen = LoadingScreen::Build();
+  levels->barFront = screen->barFront;
+  levels->mainSceneElems = {screen->gameObject()};
+  std::string error;
+  if (!LayoutFile::ReadAll(AssetPaths::Root(), levels->levelDatas, error)) {
+    // Without its layouts no level can be assembled: say why, where the player looks.
+    Log::Error("Layouts not loaded: " + error);
+    screen->ShowError("The levels could not be loaded.\n" + error);
+  }
+}
+
+void MainScene::Register() {
+  SceneManager::Register(kBuildIndex, "Main", Build);
+  LevelScene::Register();
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The main scene (build index 0): the managers that live for the whole run of the game.
+#include "platform/core/Scene.h"
+
+class MainScene {
+ public:
+  static constexpr int kBuildIndex = 0;
+  /// Adds the developer keys (scripted runs only: tests and tools, never a player's game).
+  static bool withDeveloperKeys;
+
+  static void Build(SceneSteps& steps);
+  /// Registers the builder under build index 0, and the level scene's under 1.
+  static void Register();
+
+ private:
+  /// The level manager with its loading screen and the layouts.
+  static void BuildLevelManager();
+};

@@ -1,0 +1,88 @@
+#include "flow/GameManager.h"
+
+#include <string>
+
+#include "flow/LevelManager.h"
+#include "persistence/LevelData.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/EventSystem.h"
+#include "runner/CameraFollow.h"
+#include "runner/Player.h"
+
+void GameManager::Start() {
+  // The level manager loads the progress record, which every later step may read.
+  if (LevelManager* levels = LevelManager::Instance()) levels->Init();
+  Application::targetFrameRate = 60;
+  gameStates = GameStates::Start;
+  platformAnimatorIndex = 0;
+  ShowLevelOnStart();
+}
+
+void GameManager::ShowLevelOnStart() {
+  if (LevelManager* levels = LevelManager::Instance()) levels->LoadLevel(LevelManager::kLevelSceneIndex);
+}
+
+void GameManager::Update() {
+  switch (gameStates) {
+    case GameStates::Start: gameStates = GameStates::Play; break;
+    case GameStates::Success:
+      gameStates = GameStates::Wait;
+      LevelData::PassLevel();
+      SaveProgress();
+      break;
+    case GameStates::Fail:
+      gameStates = GameStates::Wait;
+      SaveProgress();
+      break;
+    case GameStates::Play: CheckRunStart(); break;
+    case GameStates::Wait:
+    case GameStates::Ad: break;
+  }
+}
+
+bool GameManager::AnyTouchOverWidget() {
+  EventSystem* events = EventSystem::current();
+  if (!events) return false;
+  for (int i = 0; i < Input::touchCount(); ++i) {
+    if (events->IsPointerOverGameObject(Input::GetTouch(i).fingerId)) return true;
+  }
+  return false;
+}
+
+void GameManager::CheckRunStart() {
+  if (AnyTouchOverWidget()) return;
+  if (!Input::GetMouseButtonDown(0) || !playerController) return;
+  if (CameraFollow::Instance) CameraFollow::Instance->isStartPos = false;
+  gameStates = GameStates::Wait;
+}
+
+void GameManager::KeyCollected() {
+  LevelData::SetLevelKeyCollected();
+  LevelData::SetLevelKeyState(true);
+}
+
+void GameManager::SetAgentsToPlayer() {
+  if (playerController) playerController->SetPlayerEaten();
+}
+
+void GameManager::OnApplicationFocus(bool focus) {
+  if (!focus) SaveProgress();
+}
+
+void GameManager::OnApplicationPause(bool pause) {
+  if (pause) SaveProgress();
+}
+
+void GameManager::OnApplicationQuit() { SaveProgress(); }
+
+void GameManager::SaveProgress() {
+  // Before start-up there is nothing loaded that could be written.
+  if (!LevelData::levelKeyState) return;
+  LevelData::SaveDatas();
+  PlayerPrefs::Save();
+  Log::Info("Progress saved: level " + std::to_string(LevelData::uILevelIndex) + ", " + std::to_string(LevelData::playerCoinCount) +
+            " coins.");
+}

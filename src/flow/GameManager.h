@@ -1,0 +1,49 @@
+#pragma once
+// The spine of the game: initialises the managers on its first frame, runs the GameStates
+// machine every frame (the tap that starts a run, the result of a run), and keeps the progress
+// record on the device whenever the game may be about to die.
+#include <vector>
+
+#include "flow/GameStates.h"
+#include "framework/Singleton.h"
+#include "platform/core/Ref.h"
+
+class Player;
+
+class GameManager : public Singleton::Singleton<GameManager> {
+ public:
+  /// The runner of the current level; absent until a level is assembled and after it unloads.
+  Ref<Player> playerController;
+  /// Current platform theme index.
+  int platformAnimatorIndex = 0;
+  /// The chasers of the current level, in layout order.
+  std::vector<Ref<GameObject>> agents;
+  GameStates gameStates = GameStates::Wait;
+
+  /// Start-up: loads the progress record, asks for 60 frames per second, sets Start and asks
+  /// for the first level scene.
+  void Start() override;
+  /// One step of the state machine.
+  void Update() override;
+  /// Losing focus or being paused may be the last thing a mobile process sees.
+  void OnApplicationFocus(bool focus) override;
+  void OnApplicationPause(bool pause) override;
+  void OnApplicationQuit() override;
+
+  /// The runner picked up the level's key.
+  void KeyCollected();
+  /// A chaser reached the runner: the runner is eaten.
+  void SetAgentsToPlayer();
+  int GetCurrentPlatformAnimatorIndex() const { return platformAnimatorIndex; }
+  void ApplyPlatformCurrentTheme(int index) { platformAnimatorIndex = index; }
+
+ private:
+  /// Asks for the first level scene.
+  static void ShowLevelOnStart();
+  /// The tap test of state Play.
+  void CheckRunStart();
+  /// True when any finger on the screen is over a UI widget.
+  static bool AnyTouchOverWidget();
+  /// Writes the progress record and commits the store.
+  static void SaveProgress();
+};

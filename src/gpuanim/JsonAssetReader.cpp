@@ -1,0 +1,128 @@
+#include "gpuanim/JsonAssetReader.h"
+
+#include <fstream>
+#include <sstream>
+
+bool JsonAssetReader::Parse(json& out) {
+  std::ifstream in(file_, std::ios::binary);
+  if (!in) {
+    error_ = file_ + ": cannot open the file";
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  out = json::parse(text.str(), nullptr, false);
+  if (out.is_discarded()) {
+    error_ = file_ + ": not valid JSON";
+    return false;
+  }
+  if (!out.is_object()) return Fail("", "expected an object at the top");
+  return true;
+}
+
+bool JsonAssetReader::Fail(const std::string& path, const std::string& what) {
+  if (error_.empty()) error_ = file_ + ": field '" + path + "': " + what;
+  return false;
+}
+
+const JsonAssetReader::json* JsonAssetReader::Field(const json& obj, const std::string& path, const char* name) {
+  if (!ok()) return nullptr;
+  if (!obj.is_object()) {
+    Fail(path, "expected an object");
+    return nullptr;
+  }
+  auto it = obj.find(name);
+  if (it == obj.end()) {
+    Fail(Join(path, name), "missing");
+    return nullptr;
+  }
+  return &*it;
+}
+
+bool JsonAssetReader::Int(const json& obj, const std::string& path, const char* name, int& out) {
+  const json* v = Field(obj, path, name);
+  if (!v) return false;
+  if (!v->is_number_integer()) return Fail(Join(path, name), "expected an integer");
+  out = v->get<int>();
+  return true;
+}
+
+bool JsonAssetReader::Float(const json& obj, const std::string& path, const char* name, float& out) {
+  const json* v = Field(obj, path, name);
+  if (!v) return false;
+  if (!v->is_number()) return Fail(Join(path, name), "expected a number");
+  out = v->get<float>();
+  return true;
+}
+
+bool JsonAssetReader::Bool(const json& obj, const std::string& path, const char* name, bool& out) {
+  const json* v = Field(obj, path, name);
+  if (!v) return false;
+  if (!v->is_boolean()) return Fail(Join(path, name), "expected true or false");
+  out = v->get<bool>();
+  return true;
+}
+
+bool JsonAssetReader::String(const json& obj, const std::string& path, const char* name, std::string& out) {
+  const json* v = Field(obj, path, name);
+  if (!v) return false;
+  if (!v->is_string()) return Fail(Join(path, name), "expected a string");
+  out = v->get<std::string>();
+  return true;
+}
+
+const JsonAssetReader::json* JsonAssetReader::Array(const json& obj, const std::string& path, const char* name) {
+  const json* v = Field(obj, path, name);
+  if (!v) return nullptr;
+  if (!v->is_array()) {
+    Fail(Join(path, name), "expected an array");
+    return nullptr;
+  }
+  return v;
+}
+
+bool JsonAssetReader::Floats(const json& obj, const std::string& path, const char* name, size_t group,
+                             std::vector<float>& out) {
+  const json* v = Array(obj, path, name);
+  if (!v) return false;
+  if (v->size() % group != 0) return Fail(Join(path, name), "expected a multiple of " + std::to_string(group) + " numbers");
+  out.clear();
+  out.reserve(v->size());
+  for (size_t i = 0; i < v->size(); ++i) {
+    if (!(*v)[i].is_number()) return Fail(Index(Join(path, name), i), "expected a number");
+    out.push_back((*v)[i].get<float>());
+  }
+  return true;
+}
+
+bool JsonAssetReader::Ints(const json& obj, const std::string& path, const char* name, std::vector<int>& out) {
+  const json* v = Array(obj, path, name);
+  if (!v) return false;
+  out.clear();
+  for (size_t i = 0; i < v->size(); ++i) {
+    if (!(*v)[i].is_number_integer()) return Fail(Index(Join(path, name), i), "expected an integer");
+    out.push_back((*v)[i].get<int>());
+  }
+  return true;
+}
+
+bool JsonAssetReader::Matrix(const json& value, const std::string& path, Matrix4x4& out) {
+  if (!ok()) return false;
+  if (!value.is_array() || value.size() != 16) return Fail(path, "expected 16 numbers");
+  for (size_t i = 0; i < 16; ++i) {
+    if (!value[i].is_number()) return Fail(Index(path, i), "expected a number");
+    out[static_cast<int>(i / 4)][static_cast<int>(i % 4)] = value[i].get<float>();
+  }
+  return true;
+}
+
+bool JsonAssetReader::Quat(const json& obj, const std::string& path, const char* name, Quaternion& out) {
+  const json* v = Field(obj, path, name);
+  if (!v) return false;
+  if (!v->is_array() || v->size() != 4) return Fail(Join(path, name), "expected 4 numbers (x, y, z, w)");
+  for (size_t i = 0; i < 4; ++i) {
+    if (!(*v)[i].is_number()) return Fail(Index(Join(path, name), i), "expected a number");
+  }
+  out = Quaternion((*v)[3].get<float>(), (*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>());
+  return true;
+}

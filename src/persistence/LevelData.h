@@ -1,0 +1,48 @@
+#pragma once
+// The game's progress record: one per process, loaded once at start-up, changed in memory and
+// written to the preference store by SaveDatas (the caller commits the store).
+#include <memory>
+#include <vector>
+
+#include "persistence/LevelKeyState.h"
+
+class LevelData {
+ public:
+  /// Position in the level queue [Range: 0..59].
+  static int currentLevelIndex;
+  /// The level number shown to the user, from 1; it only grows.
+  static int uILevelIndex;
+  /// For each queue position, the index of its layout [Range: 0..29]. Never stored.
+  static std::vector<int> LevelQueueArray;
+  static int playerCoinCount;
+  /// Price of unlocking a wardrobe item [Units: coins]. Never stored.
+  static int UnlockCoinCount;
+  /// One entry per runner skin: 0 locked, 1 unlocked.
+  static std::vector<int> skinStates;
+  static int selectedSkinIndex;
+  /// One entry per platform theme: 0 locked, 1 unlocked.
+  static std::vector<int> themeStates;
+  static int selectedThemeIndex;
+  /// Keys collected towards the chest room [Range: 0..2].
+  static int totalCollectedKeyCount;
+  /// Exists once InitDatas has run.
+  static std::unique_ptr<LevelKeyState> levelKeyState;
+  static bool isHapticOpen;
+  static bool isSoundOpen;
+  /// Fill of the skin progress bar [Range: 0..1].
+  static float fillBarAmount;
+
+  /// Builds the queue and loads every stored key (missing keys give a fresh install's values).
+  static void InitDatas();
+  /// Writes every stored key; does not commit.
+  static void SaveDatas();
+  /// The next queue position (after 59 comes 0) and the next level number; the key is reset.
+  static void PassLevel();
+  /// One more key; the third wraps the count to 0.
+  static void SetLevelKeyCollected();
+  static void SetLevelKeyState(bool isCollected);
+  static bool GetKeyState();
+
+  /// A fresh install's skin and theme states: 8 entries, the first unlocked.
+  static std::vector<int> DefaultStates();
+};

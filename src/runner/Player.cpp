@@ -1,0 +1,202 @@
+#include "runner/Player.h"
+
+#include "flow/GameManager.h"
+#include "persistence/LevelData.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/ParticleSystem.h"
+#include "runner/BezierRoute.h"
+
+namespace {
+// Share of the remaining distance closed per step or frame.
+constexpr float kBodyZReturn = 0.0075f;
+constexpr float kSteerFollow = 0.08f;
+constexpr float kLeanFollow = 0.2f;
+// Lean: degrees per metre of sideways travel between samples, the sample period in drag
+// frames, and the decay of the target per frame.
+constexpr float kLeanPerMetre = 15.0f / 0.9166667f;
+constexpr float kLeanSampleFrames = 6.0f;
+constexpr float kLeanDecay = 0.5f;
+
+void SetGameState(GameStates state) {
+  if (GameManager* gm = GameManager::Instance()) gm->gameStates = state;
+}
+}  // namespace
+
+void Player::Start() {
+  isMoving = false;
+  OpenCurrentPlayer();
+  int_followIndex = 0;
+  speed = 9.5f;
+  isHit = false;
+  isDead = false;
+}
+
+void Player::FixedUpdate() {
+  if (!isMoving || isHit || isDead) return;
+  Transform* root = transform();
+  root->SetPosition(root->position() + root->forward() * speed * Time::fixedDeltaTime);
+  Vector3 body = player->localPosition();
+  if (body.z != 0.0f) player->SetLocalPosition(Vector3::Lerp(body, Vector3(body.x, body.y, 0.0f), kBodyZReturn));
+}
+
+void Player::Update() {
+  if (!isMoving || isHit || isDead) return;
+  if (Input::GetMouseButtonDown(0)) OnPress();
+  if (Input::GetMouseButton(0)) OnDrag();
+  if (Input::GetMouseButtonUp(0)) player->SetLocalRotation(Quaternion::identity());
+}
+
+void Player::OnPress() {
+  player_StartPos = player->localPosition();
+  previousXPos = player_StartPos.x;
+  mouseOnInputDownPos = Input::mousePosition();
+}
+
+void Player::OnDrag() {
+  float dragged = Input::mousePosition().x - mouseOnInputDownPos.x;
+  float x = Mathf::Clamp(player_StartPos.x + dragged * (posXMin - posXMax) * -2.0f / inputSpeedDivider, posXMin, posXMax);
+  countCheck += 1.0f;
+  if (countCheck >= kLeanSampleFrames) {
+    countCheck = 0.0f;
+    yRot = (x - previousXPos) * kLeanPerMetre;
+    previousXPos = x;
+  }
+  RotatePlayer();
+  Vector3 body = player->localPosition();
+  player->SetLocalPosition(Vector3::Lerp(body, Vector3(x, body.y, body.z), kSteerFollow));
+}
+
+void Player::RotatePlayer() {
+  Vector3 e = player->localEulerAngles();
+  if (e.y == 0.0f && yRot == 0.0f) return;
+  if (yRot < 0.0f) yRot = std::min(yRot + kLeanDecay, 0.0f);
+  else if (yRot > 0.0f) yRot = std::max(yRot - kLeanDecay, 0.0f);
+  player->SetLocalRotation(Quaternion::Lerp(player->localRotation(), Quaternion::Euler(e.x, yRot, e.z), kLeanFollow));
+}
+
+void Player::SetRun() {
+  isMoving = true;
+  SetCollider(true);
+  if (animator_Player) animator_Player->Play("Run");
+}
+
+void Player::SetCollider(bool isActive) {
+  if (auto* collider = transform()->GetChild(0)->gameObject()->GetComponent<Collider>()) collider->SetEnabled(isActive);
+}
+
+void Player::SetPlayerEaten() {
+  SetGameState(GameStates::Fail);
+  isDead = true;
+  if (particle_hit) particle_hit->Play();
+  isMoving = false;
+  if (animator_Player) animator_Player->SetTrigger("Dead");
+}
+
+void Player::SetBack(float) {
+  isMoving = false;
+  isHit = true;
+  float side = Random::Range(0, 2) == 0 ? -1.0f : 1.0f;
+  Vector3 target = player->localPosition() + Vector3(0.0f, 0.0f, -5.0f) + Vector3(2.0f * side, 0.0f, 0.0f);
+  StartMotion(SmoothMove(player, target, 0.25f, [this] {
+    GameManager* gm = GameManager::Instance();
+    if (gm && gm->gameStates == GameStates::Wait) {
+      isMoving = true;
+      isHit = false;
+    }
+  }));
+}
+
+void Player::ExplodeArea() {
+  isMoving = false;
+  if (animator_Player) animator_Player->SetTrigger("Jump");
+  FollowRoute(Vector3(0.0f, 0.0f, explosionArea) + Vector3(0.0f, -1.0f, 0.0f), [this] {
+    Transform* root = transform();
+    root->SetPosition(Vector3(0.0f, 2.0f, root->position().z));
+    isMoving = true;
+  });
+}
+
+void Player::PlayerToCarAnimation() {
+  SetGameState(GameStates::Success);
+  SetCollider(false);
+  isMoving = false;
+  StartMotion(SmoothMove(player, Vector3::zero(), 0.1f, [this] {
+    player->SetLocalRotation(Quaternion::identity());
+    if (animator_Player) animator_Player->SetTrigger("Car");
+    FollowRoute(Vector3(0.0f, 0.0f, explosionArea) + Vector3(0.0f, 2.0f, 0.0f), [this] {
+      Transform* root = transform();
+      StartRoutine(SmoothMove(root, root->localPosition() + Vector3(0.0f, -2.0f, 0.0f), 1.0f, nullptr));
+      GameObject* skin = playerSkins.at(static_cast<size_t>(LevelData::selectedSkinIndex));
+      StartRoutine(RotateTo(skin->transform(), Vector3(0.0f, -75.0f, 0.0f), 0.5f, [this] { isMoving = false; }));
+    });
+  }));
+}
+
+void Player::OpenCurrentPlayer() {
+  for (GameObject* skin : playerSkins) skin->SetActive(false);
+  GameObject* selected = playerSkins.at(static_cast<size_t>(LevelData::selectedSkinIndex));
+  selected->SetActive(true);
+  animator_Player = selected->GetComponent<Animator>();
+}
+
+void Player::StartMotion(Routine routine) {
+  if (motionRoutine) StopRoutine(motionRoutine);
+  motionRoutine = StartRoutine(std::move(routine));
+}
+
+void Player::FollowRoute(const Vector3& offset, std::function<void()> then) {
+  int_followIndex = 0;
+  Vector3 from = transform()->position();
+  bezierRoute->SetRouteStartPosition(from);
+  bezierRoute->SetRouteFinalPosition(from + offset);
+  routeArr = bezierRoute->GetMovePointsArray();
+  StartMotion(PathFollower(routeArr[0], std::move(then)));
+}
+
+Routine Player::SmoothMove(Transform* t, Vector3 target, float duration, std::function<void()> then) {
+  Vector3 start = t->localPosition();
+  float elapsed = 0.0f;
+  while (elapsed <= duration) {
+    t->SetLocalPosition(Vector3::Lerp(start, target, Mathf::Clamp01(elapsed / duration)));
+    elapsed += Time::deltaTime;
+    co_await NextFrame{};
+  }
+  t->SetLocalPosition(target);
+  if (then) then();
+}
+
+Routine Player::PathFollower(Vector3 next, std::function<void()> then) {
+  Transform* root = transform();
+  Vector3 start = root->position();
+  float elapsed = 0.0f;
+  while (elapsed <= float_MovementTime) {
+    root->SetPosition(Vector3::Lerp(start, next, Mathf::Clamp01(elapsed / float_MovementTime)));
+    elapsed += Time::deltaTime;
+    co_await NextFrame{};
+  }
+  root->SetPosition(next);
+  if (static_cast<size_t>(int_followIndex) + 1 < routeArr.size()) {
+    ++int_followIndex;
+    // The next segment replaces this one as the current motion; this one ends here.
+    motionRoutine = StartRoutine(PathFollower(routeArr[static_cast<size_t>(int_followIndex)], std::move(then)));
+  } else if (then) {
+    then();
+  }
+}
+
+Routine Player::RotateTo(Transform* t, Vector3 euler, float duration, std::function<void()> then) {
+  Quaternion start = t->rotation();
+  Quaternion target = Quaternion::Euler(euler);
+  float elapsed = 0.0f;
+  while (duration >= elapsed) {
+    t->SetRotation(Quaternion::Slerp(start, target, elapsed / duration));
+    elapsed += Time::deltaTime;
+    co_await NextFrame{};
+  }
+  t->SetRotation(target);
+  if (then) then();
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The runner. The root object (this component) runs forward every physics step; its body child
+// slides sideways within the lane and leans as the finger drags, and is pushed back by traps.
+// Scripted motions (knock-back, bomb leap, car ending) are frame routines, one at a time.
+#include <functional>
+#include <vector>
+
+#include "platform/core/Engine.h"
+
+class Animator;
+class BezierRoute;
+class ParticleSystem;
+
+class Player : public Behaviour {
+ public:
+  /// Forward speed [Units: m/s].
+  float speed = 9.5f;
+  /// The body: steered in its local x, leaned in its local yaw, pushed back in its local z.
+  Transform* player = nullptr;
+  /// One object per runner skin; index = the progress record's skin index.
+  std::vector<GameObject*> playerSkins;
+  /// Controller of the skin in use.
+  Animator* animator_Player = nullptr;
+  /// Played when the runner is eaten.
+  ParticleSystem* particle_hit = nullptr;
+  /// Lane limits of the body's local x [Units: m] [Limit: posXMin < posXMax].
+  float posXMin = -2.0f;
+  float posXMax = 2.0f;
+  /// Drag sensitivity: a drag of this many pixels moves twice the lane width [Units: px] [Limit: > 0].
+  float inputSpeedDivider = 650.0f;
+  /// Forward length of the bomb leap and of the car drive [Units: m].
+  float explosionArea = 10.0f;
+  /// Time spent on each segment of a route curve [Units: s] [Limit: > 0].
+  float float_MovementTime = 0.1f;
+  /// Knocked back by a trap.
+  bool isHit = false;
+  /// Eaten by chasers.
+  bool isDead = false;
+  /// The curve of the bomb leap and of the car drive.
+  BezierRoute* bezierRoute = nullptr;
+  /// Body local position at the press.
+  Vector3 player_StartPos;
+  /// Pointer position at the press [Units: px].
+  Vector3 mouseOnInputDownPos;
+  /// Body target x at the last lean sample [Units: m].
+  float previousXPos = 0.0f;
+  /// Target lean, the body's local yaw [Units: degrees].
+  float yRot = 0.0f;
+  /// Drag frames since the last lean sample.
+  float countCheck = 0.0f;
+  /// Index of the route point being approached.
+  int int_followIndex = 0;
+  /// The sampled route curve being followed.
+  std::vector<Vector3> routeArr;
+
+  /// Runs forward and accepts steering.
+  bool isActive() const { return isMoving; }
+  void SetIsActive(bool value) { isMoving = value; }
+
+  void Start() override;
+  void FixedUpdate() override;
+  void Update() override;
+
+  void SetRun();
+  /// Switches the trigger collider on the root's child 0.
+  void SetCollider(bool isActive);
+  void SetPlayerEaten();
+  void PlayerToCarAnimation();
+  void ExplodeArea();
+  /// The knock-back distance is fixed; `force` is ignored.
+  void SetBack(float force);
+  /// Shows the skin the progress record selects.
+  void OpenCurrentPlayer();
+
+ private:
+  void OnPress();
+  void OnDrag();
+  void RotatePlayer();
+  /// Stops the current scripted motion and makes `routine` the current one.
+  void StartMotion(Routine routine);
+  /// Samples the route from the root to `offset` ahead (world axes) and follows it.
+  void FollowRoute(const Vector3& offset, std::function<void()> then);
+
+  Routine SmoothMove(Transform* t, Vector3 target, float duration, std::function<void()> then);
+  Routine PathFollower(Vector3 next, std::function<void()> then);
+  Routine RotateTo(Transform* t, Vector3 euler, float duration, std::function<void()> then);
+
+  bool isMoving = false;
+  RoutineHandle motionRoutine;
+};

@@ -1,0 +1,125 @@
+// The built game keeps the player's progress across runs: after a normal quit, and after the
+// process is killed without any notice (as mobile systems do with background apps).
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string Binary() {
+  const char* dir = std::getenv("RUNAWAY_BINARY_DIR");
+  return std::string(dir ? dir : ".") + "/runaway";
+}
+
+class SavedProgress : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("runaway-progress-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::string Script(const std::string& name, const std::string& text) {
+    fs::path p = dir / name;
+    std::ofstream(p) << text;
+    return p.string();
+  }
+  std::vector<std::string> Args(std::vector<std::string> extra) {
+    std::vector<std::string> args{Binary(), "--headless", "--data-dir", (dir / "data").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+  }
+  // Runs the game to its end and returns its report.
+  nlohmann::json RunToEnd(std::vector<std::string> extra) {
+    fs::path report = dir / "report.json";
+    fs::remove(report);
+    extra.push_back("--report");
+    extra.push_back(report.string());
+    std::string cmd;
+    for (const auto& a : Args(extra)) cmd += "'" + a + "' ";
+    int status = std::system((cmd + "> /dev/null 2>&1").c_str());
+    EXPECT_EQ(status, 0) << cmd;
+    std::ifstream in(report);
+    return nlohmann::json::parse(in, nullptr, false);
+  }
+  // What a new run finds on the device.
+  nlohmann::json ProgressOfANewRun() { return RunToEnd({"--frames", "3"})["progress"]; }
+
+  fs::path dir;
+};
+}  // namespace
+
+TEST_F(SavedProgress, ANewRunFindsWhatTheLastOneChangedBeforeItQuit) {
+  auto fresh = ProgressOfANewRun();
+  EXPECT_EQ(fresh["uILevelIndex"], 1);
+  EXPECT_EQ(fresh["playerCoinCount"], 0);
+  EXPECT_EQ(fresh["skinStates"], nlohmann::json({1, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(fresh["isHapticOpen"], true);
+
+  // Two coin grants, one skin unlocked, haptics switched off, then a normal quit.
+  auto first = RunToEnd({"--script", Script("change.txt", "0.2 key f1\n0.3 key f1\n0.4 key f2\n0.5 key f3\n0.8 quit\n")});
+  ASSERT_EQ(first["exitReason"], "quit");
+
+  auto later = ProgressOfANewRun();
+  EXPECT_EQ(later["playerCoinCount"], 200);
+  EXPECT_EQ(later["skinStates"], nlohmann::json({1, 1, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(later["isHapticOpen"], false);
+  EXPECT_EQ(later["uILevelIndex"], 1);
+}
+
+TEST_F(SavedProgress, AKilledProcessKeepsTheProgressOfItsLastLevelResult) {
+  std::string script = Script("win.txt", "0.2 key f1\n0.4 key n\n");
+  int out[2];
+  ASSERT_EQ(::pipe(out), 0);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::dup2(out[1], STDERR_FILENO);
+    ::dup2(out[1], STDOUT_FILENO);
+    ::close(out[0]);
+    ::close(out[1]);
+    // No frame limit: the game would run on until something stops it.
+    auto args = Args({"--script", script});
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(out[1]);
+
+  // Kill it as soon as it reports the level result's save.
+  std::string output;
+  std::array<char, 512> buf;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (output.find("Progress saved") == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+    pollfd ready{out[0], POLLIN, 0};
+    if (::poll(&ready, 1, 100) <= 0) continue;
+    ssize_t n = ::read(out[0], buf.data(), buf.size());
+    if (n <= 0) break;
+    output.append(buf.data(), static_cast<size_t>(n));
+  }
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::close(out[0]);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended by itself:\n" << output;
+  ASSERT_NE(output.find("Progress saved"), std::string::npos) << output;
+
+  auto progress = ProgressOfANewRun();
+  EXPECT_EQ(progress["uILevelIndex"], 2);
+  EXPECT_EQ(progress["currentLevelIndex"], 1);
+  EXPECT_EQ(progress["playerCoinCount"], 100);
+}

@@ -1,0 +1,135 @@
+// The game state machine on a real engine and store: start-up, results handled once, keys, and
+// the progress record written whenever the process may be about to die.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "flow/GameManager.h"
+#include "flow/LevelManager.h"
+#include "persistence/LevelData.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/PlayerPrefs.h"
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+
+class GameManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("runaway-flow-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    ASSERT_TRUE(PlayerPrefs::Open((dir / "save.db").string()));
+    Input::Reset();
+    // Start-up loads the progress record through the level manager.
+    GameObject::Create("LevelManager")->AddComponent<LevelManager>();
+    gm = GameObject::Create("GameManager")->AddComponent<GameManager>();
+  }
+  void TearDown() override {
+    PlayerPrefs::Close();
+    std::filesystem::remove_all(dir);
+  }
+  // What the next launch would load: the committed store only.
+  int StoredInt(const std::string& key, int fallback) {
+    std::string path = PlayerPrefs::path();
+    PlayerPrefs::Close();
+    PlayerPrefs::Open(path);
+    return PlayerPrefs::GetInt(key, fallback);
+  }
+
+  std::filesystem::path dir;
+  Engine engine;
+  GameManager* gm = nullptr;
+};
+}  // namespace
+
+TEST_F(GameManagerTest, StartUpLoadsTheRecordAndShowsTheMenuOnTheNextFrame) {
+  PlayerPrefs::SetInt("UILevelIndex", 7);
+  PlayerPrefs::Save();
+  EXPECT_EQ(gm->gameStates, GameStates::Wait);
+  engine.RunFrame(kFrame);
+  EXPECT_EQ(LevelData::uILevelIndex, 7);
+  EXPECT_EQ(Application::targetFrameRate, 60);
+  EXPECT_EQ(gm->GetCurrentPlatformAnimatorIndex(), 0);
+  EXPECT_EQ(gm->gameStates, GameStates::Play) << "Start turns into Play within the first frame";
+  EXPECT_EQ(GameManager::Instance(), gm);
+}
+
+TEST_F(GameManagerTest, ATapWithoutARunnerStartsNothing) {
+  engine.RunFrame(kFrame);
+  Input::BeginFrame();
+  Input::PointerDown(540, 600);
+  engine.RunFrame(kFrame);
+  EXPECT_EQ(gm->gameStates, GameStates::Play);
+}
+
+TEST_F(GameManagerTest, EachResultIsHandledOnceAndWrittenToTheStore) {
+  struct Case {
+    GameStates result;
+    int levelAfter;
+  };
+  engine.RunFrame(kFrame);
+  for (Case c : {Case{GameStates::Success, 2}, Case{GameStates::Fail, 2}, Case{GameStates::Success, 3}}) {
+    LevelData::playerCoinCount += 50;
+    gm->gameStates = c.result;
+    for (int i = 0; i < 3; ++i) engine.RunFrame(kFrame);
+    EXPECT_EQ(gm->gameStates, GameStates::Wait);
+    EXPECT_EQ(LevelData::uILevelIndex, c.levelAfter) << "the level advances once per won run";
+    EXPECT_EQ(StoredInt("UILevelIndex", -1), c.levelAfter);
+    EXPECT_EQ(StoredInt("PlayerCoinCount", -1), LevelData::playerCoinCount);
+  }
+}
+
+TEST_F(GameManagerTest, LosingFocusPausingAndQuittingEachWriteTheRecord) {
+  engine.RunFrame(kFrame);
+  struct Case {
+    const char* what;
+    std::function<void()> send;
+  };
+  for (const Case& c : {Case{"focus lost", [&] { engine.SendApplicationFocus(false); }},
+                        Case{"paused", [&] { engine.SendApplicationPause(true); }},
+                        Case{"quit", [&] { engine.SendApplicationQuit(); }}}) {
+    LevelData::playerCoinCount += 10;
+    c.send();
+    EXPECT_EQ(StoredInt("PlayerCoinCount", -1), LevelData::playerCoinCount) << c.what;
+  }
+  int stored = LevelData::playerCoinCount;
+  LevelData::playerCoinCount += 10;
+  engine.SendApplicationFocus(true);
+  engine.SendApplicationPause(false);
+  EXPECT_EQ(StoredInt("PlayerCoinCount", -1), stored) << "regaining focus or resuming writes nothing";
+}
+
+TEST(GameManagerBeforeStartUp, QuittingBeforeTheFirstFrameLeavesTheStoreAlone) {
+  auto dir = std::filesystem::temp_directory_path() / ("runaway-flow-early-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  ASSERT_TRUE(PlayerPrefs::Open((dir / "save.db").string()));
+  PlayerPrefs::SetInt("PlayerCoinCount", 900);
+  PlayerPrefs::Save();
+  LevelData::levelKeyState.reset();
+  {
+    Engine engine;
+    GameObject::Create("GameManager")->AddComponent<GameManager>();
+    engine.SendApplicationQuit();
+  }
+  EXPECT_EQ(PlayerPrefs::GetInt("PlayerCoinCount", -1), 900);
+  PlayerPrefs::Close();
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(GameManagerTest, CollectedKeysWrapAtTheThirdAndMarkTheLevel) {
+  engine.RunFrame(kFrame);
+  std::vector<int> counts;
+  for (int i = 0; i < 3; ++i) {
+    gm->KeyCollected();
+    counts.push_back(LevelData::totalCollectedKeyCount);
+  }
+  EXPECT_EQ(counts, (std::vector<int>{1, 2, 0}));
+  EXPECT_TRUE(LevelData::GetKeyState());
+  gm->gameStates = GameStates::Success;
+  engine.RunFrame(kFrame);
+  EXPECT_FALSE(LevelData::GetKeyState());
+}

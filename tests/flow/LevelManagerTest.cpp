@@ -1,0 +1,159 @@
+// Loading the level scene behind the loading screen, on the real main and level scenes: the
+// bar follows the load, the progress record picks the layout, and every reload leaves exactly
+// one level scene.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "content/LoadingScreen.h"
+#include "content/MainScene.h"
+#include "flow/LevelManager.h"
+#include "persistence/LevelData.h"
+#include "platform/core/AssetPaths.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kEnoughFrames = 60;
+
+class LevelLoading : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("runaway-levels-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    ASSERT_TRUE(PlayerPrefs::Open((dir / "save.db").string()));
+    Input::Reset();
+    MainScene::Register();
+  }
+  void TearDown() override {
+    PlayerPrefs::Close();
+    ::unsetenv("RUNAWAY_ASSETS_DIR");
+    fs::remove_all(dir);
+  }
+
+  void Boot() {
+    ASSERT_NE(SceneManager::LoadScene(MainScene::kBuildIndex), nullptr);
+    levels = LevelManager::Instance();
+    screen = FindObjectOfType<LoadingScreen>(true);
+    ASSERT_NE(levels, nullptr);
+    ASSERT_NE(screen, nullptr);
+  }
+  bool ScreenShown() const { return screen->gameObject()->activeSelf(); }
+  // Runs frames until the loading screen hides; the bar's fill after each frame.
+  std::vector<float> RunUntilLoaded() {
+    std::vector<float> fills;
+    for (int i = 0; i < kEnoughFrames && (fills.empty() || ScreenShown()); ++i) {
+      engine.RunFrame(kFrame);
+      fills.push_back(levels->barFront->fillAmount);
+    }
+    return fills;
+  }
+  int LevelScenesLoaded() const {
+    int n = 0;
+    for (int i = 0; i < SceneManager::sceneCount(); ++i) n += SceneManager::GetSceneAt(i)->buildIndex() == 1 ? 1 : 0;
+    return n;
+  }
+  const SavedLevelData* Layout(int index) const { return levels->levelDatas.at(static_cast<size_t>(index)).get(); }
+
+  fs::path dir;
+  Engine engine;
+  LevelManager* levels = nullptr;
+  LoadingScreen* screen = nullptr;
+};
+}  // namespace
+
+TEST_F(LevelLoading, FirstStartShowsTheScreenWhileTheBarRisesToOneThenTheFirstLayoutIsPlayed) {
+  Boot();
+  std::vector<float> fills = RunUntilLoaded();
+  ASSERT_FALSE(ScreenShown()) << "the loading screen hides once the level is in";
+  ASSERT_GE(fills.size(), 3u);
+  EXPECT_EQ(fills.front(), 0.0f) << "the first frame asks for the level and starts the bar at 0";
+  EXPECT_EQ(fills.back(), 1.0f);
+  for (size_t i = 1; i < fills.size(); ++i) EXPECT_GE(fills[i], fills[i - 1]) << "frame " << i;
+  int between = 0;
+  for (float f : fills) between += f > 0.0f && f < 1.0f;
+  EXPECT_GE(between, 2) << "the bar follows the build steps, not just 0 then 1";
+
+  ASSERT_EQ(levels->levelDatas.size(), 30u);
+  EXPECT_EQ(&levels->GetCurrentLevelData(), Layout(0));
+  ASSERT_NE(levels->currentLevelScene, nullptr);
+  EXPECT_TRUE(levels->currentLevelScene->isLoaded());
+  EXPECT_EQ(levels->currentLevelScene, SceneManager::GetSceneAt(1));
+  EXPECT_EQ(LevelScenesLoaded(), 1);
+}
+
+TEST_F(LevelLoading, TheNextLoadTakesTheLayoutTheRecordPointsAt) {
+  struct Case {
+    int position;
+    bool won;
+    int layout;
+  };
+  Boot();
+  RunUntilLoaded();
+  for (Case c : {Case{5, true, 6}, Case{5, false, 5}, Case{59, true, 0}, Case{0, false, 0}}) {
+    LevelData::currentLevelIndex = c.position;
+    const Scene* before = levels->currentLevelScene;
+    if (c.won) {
+      LevelData::PassLevel();
+      levels->LevelSuccess();
+    } else {
+      levels->LevelFail();
+    }
+    EXPECT_TRUE(ScreenShown());
+    RunUntilLoaded();
+    std::string what = "position " + std::to_string(c.position) + (c.won ? " won" : " lost");
+    EXPECT_FALSE(ScreenShown()) << what;
+    EXPECT_EQ(&levels->GetCurrentLevelData(), Layout(c.layout)) << what;
+    EXPECT_NE(levels->currentLevelScene, before) << what << ": a fresh copy";
+    EXPECT_FALSE(before->isLoaded()) << what;
+    EXPECT_EQ(LevelScenesLoaded(), 1) << what;
+    EXPECT_EQ(SceneManager::sceneCount(), 2) << what;
+  }
+}
+
+TEST_F(LevelLoading, AMalformedLayoutIsShownOnTheLoadingScreenAndNoLevelLoads) {
+  fs::path assets = dir / "assets";
+  fs::copy(AssetPaths::Root(), assets, fs::copy_options::recursive);
+  { std::ofstream(assets / "layouts" / "layout_04.json") << R"({"agentsCount": "three"})"; }
+  ::setenv("RUNAWAY_ASSETS_DIR", assets.c_str(), 1);
+  LogCapture log;
+  Boot();
+  for (int i = 0; i < 10; ++i) engine.RunFrame(kFrame);
+  std::string expected = (assets / "layouts" / "layout_04.json").string() + ": field 'agentsCount': expected an integer";
+  EXPECT_TRUE(log.Contains(LogLevel::Error, expected));
+  EXPECT_TRUE(ScreenShown());
+  ASSERT_TRUE(screen->message);
+  EXPECT_TRUE(screen->message->gameObject()->activeInHierarchy());
+  EXPECT_NE(screen->message->text.find(expected), std::string::npos) << screen->message->text;
+  EXPECT_EQ(SceneManager::sceneCount(), 1) << "no level scene without its layouts";
+}
+
+// The manager alone: a panel for a loading screen and no level loaded yet.
+TEST(LevelManagerAlone, LoadNextLevelWithoutALoadedLevelLogsAndKeepsTheLoadingScreen) {
+  Engine engine;
+  GameObject* panel = GameObject::Create("Panel");
+  panel->SetActive(false);
+  auto* levels = GameObject::Create("LevelManager")->AddComponent<LevelManager>();
+  levels->mainSceneElems = {panel};
+  LogCapture log;
+  levels->LevelSuccess();
+  for (int i = 0; i < 3; ++i) engine.RunFrame(kFrame);
+  auto lines = log.Lines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].level, LogLevel::Error);
+  EXPECT_EQ(lines[0].text, "CurrentScene equals Null or currentScene  is not Loaded");
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_EQ(levels->currentLevelScene, nullptr);
+}

@@ -1,0 +1,68 @@
+// The main scene in the headless application, driven by an input script as a player would.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "content/MainScene.h"
+#include "flow/GameManager.h"
+#include "persistence/LevelData.h"
+#include "platform/app/HeadlessApplication.h"
+#include "platform/app/RunReport.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/PlayerPrefs.h"
+
+namespace {
+class MainSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() / ("runaway-main-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    ASSERT_TRUE(PlayerPrefs::Open((dir / "save.db").string()));
+    Input::Reset();
+    RunReport::Reset();
+    MainScene::Register();
+  }
+  void TearDown() override {
+    MainScene::withDeveloperKeys = false;
+    PlayerPrefs::Close();
+    std::filesystem::remove_all(dir);
+  }
+  // Boots the main scene and plays the script to its end.
+  void Play(const std::string& scriptText, int frames) {
+    std::string error;
+    auto script = InputScript::Parse(scriptText, "test", error);
+    ASSERT_TRUE(script) << error;
+    AppOptions options;
+    options.headless = true;
+    options.frames = frames;
+    Engine engine;
+    ASSERT_NE(SceneManager::LoadScene(MainScene::kBuildIndex), nullptr);
+    HeadlessApplication(options).Run(engine, std::move(script));
+    finalState = GameManager::Instance()->gameStates;
+  }
+  std::filesystem::path dir;
+  GameStates finalState = GameStates::Ad;
+};
+}  // namespace
+
+TEST_F(MainSceneTest, BeforeAnyLevelExistsTapsLeaveTheGameWaitingForIt) {
+  Play("0.2 down 540 600\n0.3 up 540 600\n0.5 touch-down 1 300 300\n0.6 touch-up 1 300 300\n", 60);
+  EXPECT_EQ(finalState, GameStates::Play);
+  EXPECT_TRUE(RunReport::Data()["results"].empty());
+  EXPECT_EQ(RunReport::Data()["progress"]["uILevelIndex"], 1);
+}
+
+TEST_F(MainSceneTest, AWonLevelIsReportedOnceAndAdvancesTheRecord) {
+  MainScene::withDeveloperKeys = true;
+  Play("0.2 key f1\n0.4 key n\n", 60);
+  auto& report = RunReport::Data();
+  ASSERT_EQ(report["results"].size(), 1u);
+  EXPECT_EQ(report["results"][0]["result"], "Success");
+  EXPECT_EQ(report["results"][0]["level"], 1);
+  EXPECT_EQ(report["progress"]["uILevelIndex"], 2);
+  EXPECT_EQ(report["progress"]["playerCoinCount"], 100);
+  EXPECT_EQ(finalState, GameStates::Wait);
+  EXPECT_EQ(PlayerPrefs::GetInt("UILevelIndex", -1), 2);
+}
