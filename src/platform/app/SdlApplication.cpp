@@ -16,6 +16,7 @@
 #include "platform/render/GlContext.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/UiRenderer.h"
 
 namespace {
 // A long stall (a debugger, a dragged window) must not turn into one huge step.
@@ -177,6 +178,9 @@ std::string SdlApplication::Run(Engine& engine, std::optional<InputScript> scrip
     driver.PumpScript(Time::unscaledTime);
   });
 
+  // The UI is drawn over every camera's picture.
+  engine.System<RenderSystem>().SetOverlay([](int width, int height) { UiRenderer::Get().Draw(width, height); });
+
   const auto start = Clock::now();
   auto last = start;
   while (!driver.Finished() && !closed_) {
@@ -206,6 +210,8 @@ std::string SdlApplication::Run(Engine& engine, std::optional<InputScript> scrip
   }
   driver.Quit(reason);
   engine.SetEventPump(nullptr);
+  UiRenderer::Get().ReleaseGpu();
+  engine.System<RenderSystem>().SetOverlay(nullptr);
 
   auto& report = RunReport::Data();
   report["frames"] = driver.framesRun();
