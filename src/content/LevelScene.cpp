@@ -16,7 +16,6 @@
 
 namespace {
 constexpr float kTileWidth = 6.0f;
-constexpr float kTileThickness = 1.0f;
 
 std::shared_ptr<Material> Lit(const Color& c, bool instanced) {
   auto m = std::make_shared<Material>(Shader::Find("lit"));
@@ -28,7 +27,7 @@ std::shared_ptr<Material> Lit(const Color& c, bool instanced) {
 // Meshes and materials shared by the objects of one copy of the scene; the tiles share one
 // mesh and instanced materials, so the course draws in two calls.
 struct CourseLook {
-  std::shared_ptr<Mesh> tile = Primitives::Box({kTileWidth, kTileThickness, LevelScene::kTileLength});
+  std::shared_ptr<Mesh> tile = Primitives::Box({kTileWidth, LevelScene::kTileThickness, LevelScene::kTileLength});
   std::shared_ptr<Material> tileA = Lit(Color::FromBytes(255, 214, 102), true);
   std::shared_ptr<Material> tileB = Lit(Color::FromBytes(255, 170, 90), true);
   std::shared_ptr<Mesh> ground = Primitives::Plane(400, 1000);
@@ -71,11 +70,11 @@ void BuildTiles(Transform* pool, const CourseLook& look, int first, int count) {
     GameObject* tile = GameObject::Create("PlatformQuad", pool);
     tile->SetTag("Platform");
     tile->transform()->SetPosition(
-        {0, LevelScene::kPlatformHeight - kTileThickness * 0.5f, (static_cast<float>(i) + 0.5f) * LevelScene::kTileLength});
+        {0, LevelScene::kPlatformHeight - LevelScene::kTileThickness * 0.5f, (static_cast<float>(i) + 0.5f) * LevelScene::kTileLength});
     auto* r = tile->AddComponent<MeshRenderer>();
     r->mesh = look.tile;
     r->sharedMaterial = i % 2 ? look.tileB : look.tileA;
-    tile->AddComponent<BoxCollider>()->SetSize({kTileWidth, kTileThickness, LevelScene::kTileLength});
+    tile->AddComponent<BoxCollider>()->SetSize({kTileWidth, LevelScene::kTileThickness, LevelScene::kTileLength});
   }
 }
 }  // namespace

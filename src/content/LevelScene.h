@@ -14,6 +14,8 @@ class LevelScene {
   static constexpr float kTileLength = 8.0f;
   /// Height of the tiles' top face [Units: m].
   static constexpr float kPlatformHeight = 1.5f;
+  /// Thickness of a tile [Units: m].
+  static constexpr float kTileThickness = 1.0f;
 
   static void Build(SceneSteps& steps);
   /// Registers the builder under build index 1.

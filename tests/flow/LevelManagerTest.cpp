@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "content/LevelScene.h"
 #include "content/LoadingScreen.h"
 #include "content/MainScene.h"
 #include "flow/LevelManager.h"
@@ -76,11 +77,17 @@ class LevelLoading : public ::testing::Test {
 
 TEST_F(LevelLoading, FirstStartShowsTheScreenWhileTheBarRisesToOneThenTheFirstLayoutIsPlayed) {
   Boot();
+  engine.RunFrame(kFrame);
+  EXPECT_TRUE(ScreenShown());
+  EXPECT_EQ(levels->barFront->fillAmount, 0.0f) << "the first frame asks for the level and starts the bar at 0";
+  EXPECT_EQ(SceneManager::sceneCount(), 2) << "the level scene is loading";
+  EXPECT_FALSE(SceneManager::GetSceneAt(1)->isLoaded());
+
   std::vector<float> fills = RunUntilLoaded();
   ASSERT_FALSE(ScreenShown()) << "the loading screen hides once the level is in";
   ASSERT_GE(fills.size(), 3u);
-  EXPECT_EQ(fills.front(), 0.0f) << "the first frame asks for the level and starts the bar at 0";
   EXPECT_EQ(fills.back(), 1.0f);
+  EXPECT_GT(fills.front(), 0.0f);
   for (size_t i = 1; i < fills.size(); ++i) EXPECT_GE(fills[i], fills[i - 1]) << "frame " << i;
   int between = 0;
   for (float f : fills) between += f > 0.0f && f < 1.0f;
@@ -121,6 +128,23 @@ TEST_F(LevelLoading, TheNextLoadTakesTheLayoutTheRecordPointsAt) {
     EXPECT_EQ(LevelScenesLoaded(), 1) << what;
     EXPECT_EQ(SceneManager::sceneCount(), 2) << what;
   }
+}
+
+TEST_F(LevelLoading, TheLevelSceneHoldsACourseOfTilesEndToEndAlongZ) {
+  Boot();
+  RunUntilLoaded();
+  std::vector<float> starts;
+  for (GameObject* root : levels->currentLevelScene->GetRootGameObjects()) {
+    Transform* pool = root->transform()->Find("PlatformQuads");
+    if (!pool) continue;
+    for (Transform* tile : pool->children()) {
+      EXPECT_EQ(tile->gameObject()->tag(), "Platform");
+      EXPECT_NEAR(tile->position().y + LevelScene::kTileThickness * 0.5f, LevelScene::kPlatformHeight, 1e-4f) << "the top face is the platform height";
+      starts.push_back(tile->position().z - LevelScene::kTileLength * 0.5f);
+    }
+  }
+  ASSERT_EQ(starts.size(), static_cast<size_t>(LevelScene::kPlatformTiles));
+  for (size_t i = 0; i < starts.size(); ++i) EXPECT_FLOAT_EQ(starts[i], LevelScene::kTileLength * static_cast<float>(i)) << "tile " << i;
 }
 
 TEST_F(LevelLoading, AMalformedLayoutIsShownOnTheLoadingScreenAndNoLevelLoads) {
