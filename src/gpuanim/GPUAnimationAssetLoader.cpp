@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "gpuanim/GPUAnimationTextureLayout.h"
-#include "gpuanim/JsonAssetReader.h"
+#include "platform/core/JsonAssetReader.h"
 #include "platform/core/Log.h"
 #include "platform/render/Mesh.h"
 
