@@ -266,7 +266,13 @@ void SceneRenderer::DrawBatch(const std::vector<DrawItem>& items, size_t first, 
       }
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)), instanceData_.data(), GL_STREAM_DRAW);
+    // A fresh allocation every batch costs the driver page faults; reuse the storage.
+    const size_t bytes = instanceData_.size() * sizeof(float);
+    if (bytes > instanceCapacity_) {
+      instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instanceData_.data());
     std::vector<int> enabled;
     auto stream = [&](int location, int floats, size_t offset) {
       for (int column = 0; column * 4 < floats; ++column) {

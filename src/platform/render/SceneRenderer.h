@@ -61,6 +61,8 @@ class SceneRenderer {
   std::unique_ptr<ShadowMap> shadowMap_;
   std::shared_ptr<Shader> skyShader_;
   unsigned instanceBuffer_ = 0;
+  /// Bytes the instance buffer holds; it only grows, so most frames rewrite it in place.
+  size_t instanceCapacity_ = 0;
   unsigned emptyVao_ = 0;
   std::vector<float> instanceData_;
   std::vector<DrawItem> opaque_, transparent_;
