@@ -21,5 +21,4 @@ struct AppOptions {
   int windowWidth = 540;     ///< [Units: px]
   int windowHeight = 960;    ///< [Units: px]
   bool pauseOnBlur = true;
-  bool capture = false;      ///< write the layout files from their arrangements and exit
 };

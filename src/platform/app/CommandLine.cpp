@@ -30,8 +30,8 @@ std::string CommandLine::Usage() {
          "  --report FILE       write a JSON summary of the run\n"
          "  --fullscreen        start in full screen (F11 toggles)\n"
          "  --window WxH        window size in pixels (default 540x960)\n"
-         "  --no-pause-on-blur  keep running while the window is not focused\n"
-         "  --capture           write the layout files from their arrangements and exit\n";
+         "  --no-pause-on-blur  keep running while the window is not focused\n";
+
 }
 
 std::optional<AppOptions> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -65,7 +65,6 @@ std::optional<AppOptions> CommandLine::Parse(const std::vector<std::string>& arg
       {"--autoplay", {false, flag(o.autoplay), ""}},
       {"--fullscreen", {false, flag(o.fullscreen), ""}},
       {"--no-pause-on-blur", {false, flag(noPause), ""}},
-      {"--capture", {false, flag(o.capture), ""}},
       {"--data-dir", {true, text(o.dataDir), "a folder"}},
       {"--script", {true, text(o.script), "a file"}},
       {"--screenshot", {true, text(o.screenshot), "a file"}},

@@ -10,7 +10,7 @@ struct GameContent {
   /// Registers the scene builders (build index 0 is the main scene).
   std::function<void()> registerScenes;
   /// Optional: runs with the options before the main scene loads (seeds the autoplay bot,
-  /// writes layout files for --capture...). Returns an exit code to stop there, or -1.
+  /// handles game-only flags...). Returns an exit code to stop there, or -1.
   std::function<int(const AppOptions&)> beforeBoot;
 };
 
