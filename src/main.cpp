@@ -1,11 +1,19 @@
+#include "autoplay/AutoplayBot.h"
 #include "content/MainScene.h"
+#include "platform/app/FrameDriver.h"
 #include "platform/app/Launcher.h"
 
 int main(int argc, char** argv) {
+  static AutoplayBot bot;
   GameContent content;
   content.registerScenes = [] { MainScene::Register(); };
   content.beforeBoot = [](const AppOptions& options) {
     MainScene::withDeveloperKeys = !options.script.empty();
+    if (options.autoplay) {
+      bot.levels = options.levels;
+      bot.layout = options.layout;
+      FrameDriver::SetInputSource([] { bot.Pump(); });
+    }
     return -1;
   };
   return Launcher::Main(argc, argv, content, RUNAWAY_VERSION);

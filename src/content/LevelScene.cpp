@@ -1,92 +1,278 @@
 #include "content/LevelScene.h"
 
+#include <array>
+#include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "chasers/Agent.h"
+#include "content/ChaserWakeZones.h"
+#include "content/FeverRushStarter.h"
+#include "content/chasers/ChaserModelSet.h"
+#include "content/chasers/ChaserPrefab.h"
+#include "content/course/BombPrefab.h"
+#include "content/crowd/SpectatorStand.h"
+#include "content/course/CloudPrefab.h"
+#include "content/course/FinishLinePrefab.h"
+#include "content/course/PlatformTilePrefab.h"
+#include "content/course/TrapPrefabs.h"
+#include "content/runner/PartBuilder.h"
+#include "content/runner/RunnerPrefab.h"
+#include "course/CloudController.h"
+#include "course/FeverRushController.h"
+#include "course/FinishLineController.h"
+#include "flow/InGameLevelController.h"
+#include "flow/LevelManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/render/Camera.h"
+#include "platform/nav/NavMeshSourceTag.h"
 #include "platform/render/Light.h"
-#include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/RenderSettings.h"
-#include "platform/render/Shader.h"
+#include "runner/Player.h"
+#include "ui/UIManager.h"
 
 namespace {
-constexpr float kTileWidth = 6.0f;
+// The runner's root stands this far above the course, its feet on the tiles [Units: m].
+constexpr float kRunnerLift = 0.5f;
+// A building's footprint: across its front and back from the front, which faces the course
+// [Units: m]. Its roof is its second child, placed per level.
+constexpr float kBuildingWidth = 6.0f;
+constexpr float kBuildingDepth = 5.0f;
+constexpr float kBuildingBody = 14.0f;
+constexpr float kRoofThickness = 0.4f;
 
-std::shared_ptr<Material> Lit(const Color& c, bool instanced) {
-  auto m = std::make_shared<Material>(Shader::Find("lit"));
-  m->SetColor(c);
-  m->enableInstancing = instanced;
-  return m;
-}
-
-// Meshes and materials shared by the objects of one copy of the scene; the tiles share one
-// mesh and instanced materials, so the course draws in two calls.
-struct CourseLook {
-  std::shared_ptr<Mesh> tile = Primitives::Box({kTileWidth, LevelScene::kTileThickness, LevelScene::kTileLength});
-  std::shared_ptr<Material> tileA = Lit(Color::FromBytes(255, 214, 102), true);
-  std::shared_ptr<Material> tileB = Lit(Color::FromBytes(255, 170, 90), true);
-  std::shared_ptr<Mesh> ground = Primitives::Plane(400, 1000);
-  std::shared_ptr<Material> grass = Lit(Color::FromBytes(120, 200, 140), false);
+// What every step of one load shares: the part builder keeps one material per colour, the tile
+// kit one mesh and instanced materials, so the pools draw in few calls.
+struct LevelBuild {
+  PartBuilder parts;
+  PlatformTilePrefab::Kit tiles;
+  std::shared_ptr<const ChaserModelSet> chaserModels = ChaserModelSet::Default();
+  Transform* root = nullptr;
+  // Filled by the steps; the assembly component is made last, so that it wakes after every
+  // object it places.
+  struct Pools {
+    std::vector<Transform*> agents, buildings, platformQuad, rotator, rotatorH, door1side, door2side, gyotin, gyotinDouble, wreckingBall;
+    Transform* key = nullptr;
+    Transform* finishline = nullptr;
+    Player* player = nullptr;
+  } pools;
+  RunnerPrefab runner;
+  std::vector<Agent*> chasers;
 };
 
-void BuildEnvironment(Transform* root, const CourseLook& look) {
-  RenderSettings::ambientLight = Color(0.50f, 0.52f, 0.60f);
+void BuildEnvironment(LevelBuild& b) {
+  RenderSettings::ambientLight = Color(0.55f, 0.57f, 0.66f);
   RenderSettings::fog = true;
-  RenderSettings::fogColor = Color(0.78f, 0.88f, 0.98f);
-  RenderSettings::fogStartDistance = 25.0f;
-  RenderSettings::fogEndDistance = 90.0f;
-  RenderSettings::skyColor = Color(0.42f, 0.68f, 0.98f);
+  RenderSettings::fogColor = Color(0.80f, 0.89f, 0.98f);
+  RenderSettings::fogStartDistance = 35.0f;
+  RenderSettings::fogEndDistance = 120.0f;
+  RenderSettings::skyColor = Color(0.40f, 0.66f, 0.98f);
   RenderSettings::horizonColor = RenderSettings::fogColor;
 
-  GameObject* sun = GameObject::Create("Directional Light", root);
-  sun->transform()->SetEulerAngles({48, -35, 0});
+  GameObject* sun = GameObject::Create("Directional Light", b.root);
+  sun->transform()->SetEulerAngles({50, -30, 0});
   Light* light = sun->AddComponent<Light>();
-  light->intensity = 0.85f;
-  light->shadowStrength = 0.55f;
+  light->intensity = 0.9f;
+  light->shadowStrength = 0.5f;
   light->color = Color(1.0f, 0.97f, 0.9f);
 
-  // Behind and above the start of the course, looking along it.
-  GameObject* camera = GameObject::Create("Main Camera", root);
-  camera->SetTag("MainCamera");
-  camera->transform()->SetPosition({0, 9.0f, -9.0f});
-  camera->transform()->LookAt(Vector3(0, LevelScene::kPlatformHeight, 8.0f));
-  camera->AddComponent<Camera>()->fieldOfView = 55.0f;
-
-  GameObject* ground = GameObject::Create("Ground", root);
-  ground->transform()->SetPosition({0, -0.02f, 400.0f});
+  GameObject* ground = GameObject::Create("Ground", b.root);
+  ground->transform()->SetPosition({0, -0.02f, 250.0f});
   auto* r = ground->AddComponent<MeshRenderer>();
-  r->mesh = look.ground;
-  r->sharedMaterial = look.grass;
+  r->mesh = Primitives::Plane(300, 700);
+  r->sharedMaterial = b.parts.Flat(Color::FromBytes(125, 205, 140));
+  r->shadowCastingMode = ShadowCastingMode::Off;
+
+  // The course's shadow on the grass: a long dark strip under the tiles.
+  b.parts.Box("CourseShade", b.root, {6.6f, 0.02f, 480.0f}, {0, 0.0f, 236.0f}, Color::FromBytes(95, 170, 115));
+
+  // Behind the start, where the menu camera looks: the run-up of the course and a skyline.
+  b.parts.Box("StartPad", b.root, {6.0f, 1.0f, 16.0f}, {0, LevelScene::kPlatformHeight - 0.5f, -8.0f}, Color::FromBytes(200, 204, 214));
+  static const std::array<Color, 4> kSkyline{Color::FromBytes(255, 190, 140), Color::FromBytes(150, 205, 255), Color::FromBytes(255, 160, 185),
+                                             Color::FromBytes(185, 235, 170)};
+  for (int i = 0; i < 12; ++i) {
+    const float x = -33.0f + 6.0f * static_cast<float>(i);
+    const float height = 6.0f + static_cast<float>((i * 7) % 5) * 2.5f;
+    if (std::fabs(x) < 4.0f) continue;
+    b.parts.Box("Skyline", b.root, {5.0f, height, 5.0f}, {x, height * 0.5f, -45.0f - static_cast<float>(i % 3) * 4.0f},
+                kSkyline[static_cast<size_t>(i) % kSkyline.size()]);
+  }
+
+  for (int bank = 0; bank < 4; ++bank) {
+    CloudController* clouds = CloudPrefab::Build(b.root, b.parts);
+    clouds->transform()->SetPosition({0, 0, 120.0f * static_cast<float>(bank)});
+  }
 }
 
-// Tiles [first, first + count) of the pool, end to end along +z, two colours in turn.
-void BuildTiles(Transform* pool, const CourseLook& look, int first, int count) {
+// A block beside the course, its front at the root (facing local +z) and its body behind.
+// Child 0 is the street level (door and awning), child 1 the roof with the body hanging under
+// it, so moving the roof changes the building's height.
+void BuildBuilding(LevelBuild& b, Transform* pool, int index) {
+  static const std::array<Color, 6> kWalls{Color::FromBytes(255, 178, 120), Color::FromBytes(140, 200, 255), Color::FromBytes(255, 150, 170),
+                                           Color::FromBytes(170, 230, 160), Color::FromBytes(210, 180, 255), Color::FromBytes(255, 226, 130)};
+  const Color wall = kWalls[static_cast<size_t>(index) % kWalls.size()];
+  const Color trim = Color::FromBytes(250, 250, 252);
+  const Color glass = Color::FromBytes(70, 110, 160);
+
+  GameObject* building = GameObject::Create("Building", pool);
+  Transform* street = PartBuilder::Pivot("Street", building->transform(), Vector3::zero());
+  b.parts.Box("Door", street, {1.2f, 2.0f, 0.1f}, {0, 1.0f, 0.02f}, Color::FromBytes(120, 80, 60));
+  b.parts.Box("Awning", street, {2.4f, 0.15f, 0.9f}, {0, 2.3f, 0.4f}, trim);
+
+  Transform* roof = PartBuilder::Pivot("Roof", building->transform(), {0, 4.0f, -kBuildingDepth * 0.5f});
+  Transform* top = b.parts.Box("RoofTop", roof, {kBuildingWidth, kRoofThickness, kBuildingDepth}, {0, -kRoofThickness * 0.5f, 0}, trim);
+  // The part is a unit box scaled to size, and so is the tag's default shape.
+  top->gameObject()->AddComponent<NavMeshSourceTag>();
+  b.parts.Box("Body", roof, {kBuildingWidth - 0.2f, kBuildingBody, kBuildingDepth - 0.2f}, {0, -kRoofThickness - kBuildingBody * 0.5f, 0}, wall);
+  // Rows of windows on the front, from just under the roof down into the body.
+  for (int row = 0; row < 4; ++row) {
+    for (int col = -1; col <= 1; ++col) {
+      b.parts.Box("Window", roof, {1.1f, 0.9f, 0.06f},
+                  {1.8f * static_cast<float>(col), -1.3f - 1.6f * static_cast<float>(row), kBuildingDepth * 0.5f}, glass);
+    }
+  }
+  building->SetActive(false);
+  b.pools.buildings.push_back(building->transform());
+}
+
+void BuildTiles(LevelBuild& b, Transform* pool, int first, int count) {
   for (int i = first; i < first + count; ++i) {
-    GameObject* tile = GameObject::Create("PlatformQuad", pool);
-    tile->SetTag("Platform");
+    GameObject* tile = PlatformTilePrefab::Build(pool, b.tiles, i);
     tile->transform()->SetPosition(
         {0, LevelScene::kPlatformHeight - LevelScene::kTileThickness * 0.5f, (static_cast<float>(i) + 0.5f) * LevelScene::kTileLength});
-    auto* r = tile->AddComponent<MeshRenderer>();
-    r->mesh = look.tile;
-    r->sharedMaterial = i % 2 ? look.tileB : look.tileA;
-    tile->AddComponent<BoxCollider>()->SetSize({kTileWidth, LevelScene::kTileThickness, LevelScene::kTileLength});
+    tile->AddComponent<NavMeshSourceTag>()->SetBox(Vector3::zero(),
+                                                   {PlatformTilePrefab::kWidth, PlatformTilePrefab::kThickness, PlatformTilePrefab::kLength});
+    b.pools.platformQuad.push_back(tile->transform());
   }
+}
+
+void BuildTraps(LevelBuild& b) {
+  Transform* pool = GameObject::Create("Traps", b.root)->transform();
+  const std::array<std::pair<TrapType, std::vector<Transform*>*>, 7> kinds{{
+      {TrapType::Rotator, &b.pools.rotator},
+      {TrapType::RotatorH, &b.pools.rotatorH},
+      {TrapType::Door1, &b.pools.door1side},
+      {TrapType::Door2, &b.pools.door2side},
+      {TrapType::Gyotin, &b.pools.gyotin},
+      {TrapType::GyotinDouble, &b.pools.gyotinDouble},
+      {TrapType::WreckingBall, &b.pools.wreckingBall},
+  }};
+  for (const auto& [kind, list] : kinds) {
+    for (int i = 0; i < LevelScene::kTrapsPerKind; ++i) {
+      GameObject* trap = TrapPrefabs::Build(kind, pool, b.parts);
+      trap->SetActive(false);
+      list->push_back(trap->transform());
+    }
+  }
+}
+
+void BuildChasers(LevelBuild& b, Transform* pool, int count) {
+  for (int i = 0; i < count; ++i) {
+    // The body is what the finger steers, so that is what the chasers run at.
+    Agent* chaser = BuildChaser(pool, b.runner.player->player->gameObject(), b.chaserModels.get());
+    chaser->gameObject()->SetActive(false);
+    b.pools.agents.push_back(chaser->transform());
+    b.chasers.push_back(chaser);
+  }
+}
+
+// A golden key standing on its bit, big enough to read from the camera.
+Transform* BuildKey(LevelBuild& b) {
+  const Color gold = Color::FromBytes(255, 200, 40);
+  GameObject* key = GameObject::Create("Key", b.root);
+  Transform* shape = PartBuilder::Pivot("Shape", key->transform(), Vector3::zero(), {0, 0, 90.0f});
+  b.parts.Cylinder("Bow", shape, 0.35f, 0.12f, {0.55f, 0, 0}, gold, {90.0f, 0, 0});
+  b.parts.Box("Shank", shape, {0.8f, 0.12f, 0.12f}, {0, 0, 0}, gold);
+  b.parts.Box("Bit", shape, {0.12f, 0.25f, 0.12f}, {-0.3f, -0.15f, 0}, gold);
+  key->SetActive(false);
+  return key->transform();
+}
+
+void BuildRunnerRig(LevelBuild& b) {
+  b.runner = BuildRunner(b.root);
+  b.runner.player->transform()->SetPosition({0, LevelScene::kPlatformHeight + kRunnerLift, 0});
+  BombPrefab::Build(b.runner.player->player, b.runner.player);
+
+  b.pools.player = b.runner.player;
+  // The fever rush fills the HUD's bar; without a HUD (a bare level in a tool) there is none.
+  if (!FindObjectOfType<UIManager>()) return;
+  GameObject* fever = GameObject::Create("FeverRush", b.root);
+  auto* rush = fever->AddComponent<FeverRushController>();
+  auto* starter = fever->AddComponent<FeverRushStarter>();
+  starter->player = b.runner.player;
+  starter->feverRush = rush;
+}
+
+// The finish gate, the key and the getaway car, parked where the car drive from the layout's
+// finish line ends.
+void BuildFinish(LevelBuild& b) {
+  b.pools.finishline = FinishLinePrefab::Build(b.root, b.parts)->transform();
+  b.pools.key = BuildKey(b);
+  Vector3 finish(0, LevelScene::kPlatformHeight, 0);
+  LevelManager* levels = FindObjectOfType<LevelManager>();
+  if (levels && !levels->levelDatas.empty()) finish = levels->GetCurrentLevelData().finishlinePos;
+  const Vector3 parking(0, LevelScene::kPlatformHeight, finish.z + b.runner.player->explosionArea);
+  b.runner.car->SetPosition(parking);
+  b.runner.car->SetEulerAngles({0, -75.0f, 0});
+  // Spectators cheer on both sides of the last stretch.
+  for (float side : {-1.0f, 1.0f}) {
+    SpectatorStandSpec stand;
+    stand.position = {side * 6.5f, 0, finish.z - 8.0f};
+    stand.yaw = side < 0 ? 90.0f : -90.0f;
+    stand.width = 14.0f;
+    stand.depth = 4.0f;
+    stand.spectators = 60;
+    SpectatorStand::Place(stand, b.root);
+  }
+  // The course may end before the car: it stands on a pad of its own.
+  b.parts.Box("CarPad", b.root, {PlatformTilePrefab::kWidth, LevelScene::kTileThickness, PlatformTilePrefab::kLength},
+              parking - Vector3(0, LevelScene::kTileThickness * 0.5f, 0), Color::FromBytes(120, 125, 140));
 }
 }  // namespace
 
 void LevelScene::Build(SceneSteps& steps) {
-  auto look = std::make_shared<CourseLook>();
-  GameObject* root = GameObject::Create("Level");
-  BuildEnvironment(root->transform(), *look);
-  Transform* pool = GameObject::Create("PlatformQuads", root->transform())->transform();
+  auto b = std::make_shared<LevelBuild>();
+  b->root = GameObject::Create("Level")->transform();
+  BuildEnvironment(*b);
+  BuildRunnerRig(*b);
+
+  steps.Add([b] {
+    Transform* pool = GameObject::Create("Buildings", b->root)->transform();
+    for (int i = 0; i < kBuildings; ++i) BuildBuilding(*b, pool, i);
+  });
+  Transform* tiles = GameObject::Create("PlatformQuads", b->root)->transform();
   for (int first = 0; first < kPlatformTiles; first += kTilesPerStep) {
-    steps.Add([pool, look, first] { BuildTiles(pool, *look, first, kTilesPerStep); });
+    steps.Add([b, tiles, first] { BuildTiles(*b, tiles, first, kTilesPerStep); });
   }
+  steps.Add([b] { BuildTraps(*b); });
+  Transform* chasers = GameObject::Create("Agents", b->root)->transform();
+  for (int first = 0; first < kChasers; first += kChasersPerStep) {
+    steps.Add([b, chasers] { BuildChasers(*b, chasers, kChasersPerStep); });
+  }
+  steps.Add([b] {
+    BuildFinish(*b);
+    ChaserWakeZones::Build(b->root, b->chasers);
+    // Assembly runs when the whole scene wakes, after everything built before it.
+    auto* level = GameObject::Create("InGameLevelController", b->root)->AddComponent<InGameLevelController>();
+    const LevelBuild::Pools& p = b->pools;
+    level->agents = p.agents;
+    level->buildings = p.buildings;
+    level->platformQuad = p.platformQuad;
+    level->key = p.key;
+    level->finishline = p.finishline;
+    level->rotator = p.rotator;
+    level->rotatorH = p.rotatorH;
+    level->door1side = p.door1side;
+    level->door2side = p.door2side;
+    level->gyotin = p.gyotin;
+    level->gyotinDouble = p.gyotinDouble;
+    level->wreckingBall = p.wreckingBall;
+    level->player = p.player;
+  });
 }
 
 void LevelScene::Register() { SceneManager::Register(kBuildIndex, "Level", Build); }

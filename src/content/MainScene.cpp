@@ -1,6 +1,7 @@
 #include "content/MainScene.h"
 
 #include "content/DeveloperKeys.h"
+#include "content/HudCanvas.h"
 #include "content/LevelScene.h"
 #include "content/LoadingScreen.h"
 #include "content/ProgressReport.h"
@@ -19,6 +20,7 @@ void MainScene::Build(SceneSteps&) {
   GameObject::Create("ProgressReport")->AddComponent<ProgressReport>();
   GameObject::Create("GameManager")->AddComponent<GameManager>();
   BuildLevelManager();
+  HudCanvas::Build();
   GameObject::Create("EventSystem")->AddComponent<EventSystem>();
   if (withDeveloperKeys) GameObject::Create("DeveloperKeys")->AddComponent<DeveloperKeys>();
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "chasers/Agent.h"
 #include "flow/LevelManager.h"
 #include "persistence/LevelData.h"
 #include "platform/core/Log.h"
@@ -56,6 +57,12 @@ void GameManager::CheckRunStart() {
   if (AnyTouchOverWidget()) return;
   if (!Input::GetMouseButtonDown(0) || !playerController) return;
   if (CameraFollow::Instance) CameraFollow::Instance->isStartPos = false;
+  // Armed chasers still wait for their activation zones.
+  for (const Ref<GameObject>& go : agents) {
+    if (!go) continue;
+    if (auto* chaser = go->GetComponent<Agent>()) chaser->isPlayerActive = true;
+  }
+  playerController->SetRun();
   gameStates = GameStates::Wait;
 }
 

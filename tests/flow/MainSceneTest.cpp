@@ -48,7 +48,8 @@ class MainSceneTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(MainSceneTest, BeforeAnyLevelExistsTapsLeaveTheGameWaitingForIt) {
-  Play("0.2 down 540 600\n0.3 up 540 600\n0.5 touch-down 1 300 300\n0.6 touch-up 1 300 300\n", 60);
+  // Within the first frames: the level scene is still being built.
+  Play("0.02 down 540 600\n0.04 up 540 600\n0.06 touch-down 1 300 300\n0.08 touch-up 1 300 300\n", 60);
   EXPECT_EQ(finalState, GameStates::Play);
   EXPECT_TRUE(RunReport::Data()["results"].empty());
   EXPECT_EQ(RunReport::Data()["progress"]["uILevelIndex"], 1);

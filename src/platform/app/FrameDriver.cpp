@@ -9,16 +9,25 @@
 FrameDriver::FrameDriver(Engine& engine, std::optional<InputScript> script, int frameLimit)
     : engine_(engine), script_(std::move(script)), frameLimit_(frameLimit) {}
 
+std::function<void()>& FrameDriver::InputSource() {
+  static std::function<void()> source;
+  return source;
+}
+
+void FrameDriver::SetInputSource(std::function<void()> source) { InputSource() = std::move(source); }
+
 void FrameDriver::PumpScript(double unscaledTime) {
-  if (!script_) return;
-  for (const auto& e : script_->ApplyDue(unscaledTime)) {
-    switch (e.kind) {
-      case InputEvent::Kind::Focus: SetFocus(e.flag); break;
-      case InputEvent::Kind::Pause: engine_.SendApplicationPause(e.flag); break;
-      case InputEvent::Kind::Quit: Application::Quit(); break;
-      default: break;
+  if (script_) {
+    for (const auto& e : script_->ApplyDue(unscaledTime)) {
+      switch (e.kind) {
+        case InputEvent::Kind::Focus: SetFocus(e.flag); break;
+        case InputEvent::Kind::Pause: engine_.SendApplicationPause(e.flag); break;
+        case InputEvent::Kind::Quit: Application::Quit(); break;
+        default: break;
+      }
     }
   }
+  if (InputSource()) InputSource()();
 }
 
 void FrameDriver::SetFocus(bool focused) {

@@ -18,8 +18,11 @@ std::vector<double>& RunReport::Costs() {
 
 void RunReport::AddFrameCost(double ms) { Costs().push_back(ms); }
 
-nlohmann::json RunReport::FrameCostSummary() {
-  auto costs = Costs();
+size_t RunReport::FrameCostCount() { return Costs().size(); }
+
+nlohmann::json RunReport::FrameCostSummary(size_t first) {
+  const auto& all = Costs();
+  std::vector<double> costs(all.begin() + static_cast<std::ptrdiff_t>(std::min(first, all.size())), all.end());
   if (costs.empty()) return {{"meanMs", 0.0}, {"p99Ms", 0.0}, {"maxMs", 0.0}};
   std::sort(costs.begin(), costs.end());
   double mean = std::accumulate(costs.begin(), costs.end(), 0.0) / static_cast<double>(costs.size());

@@ -1,0 +1,253 @@
+#include "autoplay/AutoplayBot.h"
+
+#include <cstdio>
+
+#include "chasers/Agent.h"
+#include "course/BombController.h"
+#include "course/MovingTrapController.h"
+#include "course/RotatingTrapController.h"
+#include "course/TrapColliderHit.h"
+#include "course/WreckingBallController.h"
+#include "flow/GameManager.h"
+#include "flow/LevelManager.h"
+#include "platform/app/RunReport.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "runner/Player.h"
+
+namespace {
+// Below this a chaser has left the course [Units: m, world y].
+constexpr float kOffCourseY = 0.5f;
+// Where the finger goes down, as a share of the screen.
+constexpr float kPressX = 0.5f;
+constexpr float kPressY = 0.3f;
+// Retries cycle through this many tap delays.
+constexpr int kRetryDelays = 6;
+
+// The arms of each turning kind, told by the trap's name: their number and length [Units: m].
+LaneSweep SweepOf(const std::string& name) {
+  LaneSweep s;
+  if (name == "RotatorH") {
+    s.arms = 4;
+    s.radius = 2.5f;
+  } else if (name == "Door1") {
+    s.arms = 1;
+    s.radius = 3.1f;
+  } else if (name == "Door2") {
+    s.radius = 2.7f;
+  }
+  return s;
+}
+}  // namespace
+
+void AutoplayBot::Pump() {
+  if (!layoutForced_) ForceLayout();
+  GameManager* gm = FindObjectOfType<GameManager>();
+  if (!gm) return;
+  switch (phase_) {
+    case Phase::WaitForLevel:
+      if (gm->gameStates != GameStates::Play || !gm->playerController) break;
+      if (readyAt_ < 0.0) readyAt_ = Time::time;
+      if (Time::time - readyAt_ >= retryDelayStep * static_cast<float>(retries_ % kRetryDelays)) {
+        readyAt_ = -1.0;
+        BeginLevel(gm->playerController);
+        Press();
+      }
+      break;
+    case Phase::Running: {
+      Watch();
+      bool success = false;
+      if (RunEnded(success)) {
+        EndLevel(success);
+      } else if (steer) {
+        Steer();
+      }
+      break;
+    }
+    case Phase::AfterResult:
+      if (Time::time - resultAt_ >= pauseAfterResult) RequestNextLevel();
+      break;
+    case Phase::Done: break;
+  }
+}
+
+void AutoplayBot::ForceLayout() {
+  if (layout < 0) {
+    layoutForced_ = true;
+    return;
+  }
+  LevelManager* lm = FindObjectOfType<LevelManager>();
+  if (!lm || static_cast<size_t>(layout) >= lm->levelDatas.size()) return;
+  // Every queue position then names this layout.
+  auto chosen = lm->levelDatas[static_cast<size_t>(layout)];
+  for (auto& data : lm->levelDatas) data = chosen;
+  layoutForced_ = true;
+}
+
+void AutoplayBot::BeginLevel(Player* runner) {
+  runner_ = runner;
+  current_ = Level{};
+  if (LevelManager* lm = FindObjectOfType<LevelManager>()) current_.layout = lm->GetCurrentLevelData().name;
+  chasers_.clear();
+  if (GameManager* gm = FindObjectOfType<GameManager>()) {
+    for (const Ref<GameObject>& go : gm->agents) chasers_.emplace_back(go ? go->GetComponent<Agent>() : nullptr);
+  }
+  woken_.assign(chasers_.size(), false);
+  knockedOut_.assign(chasers_.size(), false);
+  bomb_ = BombController::Instance ? BombController::Instance->gameObject() : nullptr;
+  bombParent_ = bomb_ ? bomb_->transform()->parent() : nullptr;
+  firstFrameCost_ = RunReport::FrameCostCount();
+  runStart_ = Time::time;
+  runnerHit_ = false;
+  phase_ = Phase::Running;
+}
+
+void AutoplayBot::Press() {
+  pressX_ = static_cast<float>(Screen::width()) * kPressX;
+  pressY_ = static_cast<float>(Screen::height()) * kPressY;
+  bodyAtPress_ = runner_->player->localPosition().x;
+  Input::PointerDown(pressX_, pressY_);
+  pressed_ = true;
+}
+
+float AutoplayBot::PointerXFor(float bodyX) const {
+  // The runner moves its body by 2 lane widths per `inputSpeedDivider` pixels dragged.
+  const Player& p = *runner_;
+  return pressX_ + (bodyX - bodyAtPress_) * p.inputSpeedDivider / (2.0f * (p.posXMax - p.posXMin));
+}
+
+std::vector<LaneSweep> AutoplayBot::SeeSweeps() const {
+  std::vector<LaneSweep> out;
+  for (RotatingTrapController* trap : FindObjectsOfType<RotatingTrapController>()) {
+    LaneSweep s = SweepOf(trap->gameObject()->name());
+    Vector3 p = trap->transform()->position();
+    s.x = p.x;
+    s.z = p.z;
+    s.yaw = trap->transform()->eulerAngles().y;
+    s.speed = trap->rotationSpeed;
+    out.push_back(s);
+  }
+  return out;
+}
+
+std::vector<LaneHazard> AutoplayBot::SeeTraps() const {
+  std::vector<LaneHazard> out;
+  for (MovingTrapController* blade : FindObjectsOfType<MovingTrapController>()) {
+    if (!blade->movingPart) continue;
+    Vector3 p = blade->movingPart->transform()->position();
+    out.push_back({p.x, p.z, 1.2f, 2.0f});
+  }
+  for (WreckingBallController* ball : FindObjectsOfType<WreckingBallController>()) {
+    TrapColliderHit* hit = ball->GetComponentInChildren<TrapColliderHit>();
+    Vector3 p = (hit ? hit->transform() : ball->transform())->position();
+    out.push_back({p.x, ball->transform()->position().z, 1.5f, 2.0f});
+  }
+  return out;
+}
+
+std::vector<LaneHazard> AutoplayBot::SeeChasers() const {
+  std::vector<LaneHazard> out;
+  for (const Ref<Agent>& agent : chasers_) {
+    if (!agent || agent->isPassive || agent->isFallen) continue;
+    Vector3 p = agent->transform()->position();
+    out.push_back({p.x, p.z, 1.4f, 4.0f});
+  }
+  return out;
+}
+
+void AutoplayBot::Steer() {
+  if (!runner_ || runner_->isHit || !runner_->isActive()) return;
+  float x = runner_->player->position().x;
+  float z = runner_->player->position().z;
+  lanes_.minX = runner_->posXMin;
+  lanes_.maxX = runner_->posXMax;
+  lanes_.runSpeed = runner_->speed;
+  float target = lanes_.Choose(x, z, SeeSweeps(), SeeTraps(), SeeChasers());
+  Input::PointerMove(PointerXFor(target), pressY_);
+}
+
+void AutoplayBot::Watch() {
+  for (size_t i = 0; i < chasers_.size(); ++i) {
+    Agent* agent = chasers_[i];
+    if (!agent) {
+      // Removed from the level: knocked out by a trap, or fallen into the void.
+      knockedOut_[i] = true;
+      continue;
+    }
+    if (!agent->isPassive) woken_[i] = true;
+    bool modelShown = false;
+    for (GameObject* model : agent->charList) modelShown = modelShown || model->activeSelf();
+    bool ragdolled = woken_[i] && !agent->charList.empty() && !modelShown;
+    if (ragdolled || agent->transform()->position().y < kOffCourseY) knockedOut_[i] = true;
+  }
+  if (runner_ && runner_->isHit && !runnerHit_) ++current_.knockedBack;
+  runnerHit_ = runner_ && runner_->isHit;
+  if (!current_.bombFired && bombParent_ && (!bomb_ || bomb_->transform()->parent() != bombParent_)) current_.bombFired = true;
+}
+
+bool AutoplayBot::RunEnded(bool& success) const {
+  success = false;
+  if (!runner_ || runner_->isDead) return true;
+  // The car ending switches the body's collider off.
+  const Collider* body = runner_->player->gameObject()->GetComponent<Collider>();
+  if (body && !body->enabled()) {
+    success = true;
+    return true;
+  }
+  return Time::time - runStart_ > runTimeout;
+}
+
+void AutoplayBot::EndLevel(bool success) {
+  current_.success = success;
+  current_.time = Time::time - runStart_;
+  for (size_t i = 0; i < chasers_.size(); ++i) {
+    current_.woken += woken_[i] ? 1 : 0;
+    current_.knockedOut += knockedOut_[i] ? 1 : 0;
+  }
+  current_.frameCost = RunReport::FrameCostSummary(firstFrameCost_);
+  played_.push_back(current_);
+  retries_ = success ? 0 : retries_ + 1;
+  if (pressed_) Input::PointerUp(PointerXFor(runner_ ? runner_->player->localPosition().x : bodyAtPress_), pressY_);
+  pressed_ = false;
+  std::printf("%s %s %.1f s, %d chasers knocked out\n", current_.layout.c_str(), success ? "Success" : "Fail", current_.time,
+              current_.knockedOut);
+  std::fflush(stdout);
+  Report();
+  resultAt_ = Time::time;
+  phase_ = Phase::AfterResult;
+}
+
+void AutoplayBot::RequestNextLevel() {
+  bool enough = layout >= 0 || (levels > 0 && static_cast<int>(played_.size()) >= levels);
+  if (enough) {
+    phase_ = Phase::Done;
+    Application::Quit();
+    return;
+  }
+  LevelManager* lm = FindObjectOfType<LevelManager>();
+  if (!lm) return;
+  if (played_.back().success) {
+    lm->LevelSuccess();
+  } else {
+    lm->LevelFail();
+  }
+  phase_ = Phase::WaitForLevel;
+}
+
+void AutoplayBot::Report() const {
+  nlohmann::json list = nlohmann::json::array();
+  int won = 0;
+  for (const Level& l : played_) {
+    won += l.success ? 1 : 0;
+    list.push_back({{"layout", l.layout},
+                    {"result", l.success ? "Success" : "Fail"},
+                    {"time", l.time},
+                    {"chasersWoken", l.woken},
+                    {"chasersKnockedOut", l.knockedOut},
+                    {"bombFired", l.bombFired},
+                    {"knockedBack", l.knockedBack},
+                    {"frameCost", l.frameCost}});
+  }
+  RunReport::Data()["autoplay"] = {{"levels", list}, {"played", played_.size()}, {"won", won}};
+}

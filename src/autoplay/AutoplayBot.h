@@ -1,0 +1,91 @@
+#pragma once
+// The autoplay bot: plays the game through the pointer, as a player would. It waits for the
+// pre-run menu, presses to start, keeps the finger down and drags it to steer the runner clear
+// of traps and chasers it sees ahead, notes each level's result, and after a short pause asks
+// the level manager for the next level (or the same one after a loss) until it has played
+// enough. Results go to the run report under "autoplay".
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "autoplay/LaneChooser.h"
+#include "platform/core/Ref.h"
+
+class Agent;
+class GameObject;
+class Player;
+class Transform;
+
+class AutoplayBot {
+ public:
+  /// Levels to play before quitting [-1: no limit].
+  int levels = -1;
+  /// Plays only this layout, once [-1: the game's own queue] [Limit: 0..29].
+  int layout = -1;
+  /// From a result to the request for the next level [Units: s of game time].
+  float pauseAfterResult = 1.5f;
+  /// A retry waits this much longer before its tap than the attempt before, so the traps stand
+  /// elsewhere when the runner meets them [Units: s of game time].
+  float retryDelayStep = 0.35f;
+  /// A run that has not ended by then counts as lost [Units: s of game time].
+  float runTimeout = 120.0f;
+  /// False: only taps to start and never steers (what an idle player meets).
+  bool steer = true;
+
+  /// One frame's input, called by the application after the frame's input was reset.
+  void Pump();
+
+ private:
+  enum class Phase { WaitForLevel, Running, AfterResult, Done };
+  struct Level {
+    std::string layout;
+    bool success = false;
+    double time = 0.0;
+    int woken = 0;
+    int knockedOut = 0;
+    bool bombFired = false;
+    int knockedBack = 0;
+    nlohmann::json frameCost;
+  };
+
+  void ForceLayout();
+  void BeginLevel(Player* runner);
+  void Press();
+  void Steer();
+  /// Records what the chasers and the bomb did this frame.
+  void Watch();
+  /// True once the run has been won or lost (or has timed out).
+  bool RunEnded(bool& success) const;
+  void EndLevel(bool success);
+  void RequestNextLevel();
+  void Report() const;
+  float PointerXFor(float bodyX) const;
+  /// What stands in the runner's way: traps by their parts, and the chasers awake.
+  std::vector<LaneSweep> SeeSweeps() const;
+  std::vector<LaneHazard> SeeTraps() const;
+  std::vector<LaneHazard> SeeChasers() const;
+
+  Phase phase_ = Phase::WaitForLevel;
+  bool layoutForced_ = false;
+  Ref<Player> runner_;
+  std::vector<Ref<Agent>> chasers_;
+  std::vector<bool> woken_;
+  std::vector<bool> knockedOut_;
+  Ref<GameObject> bomb_;
+  Transform* bombParent_ = nullptr;
+  Level current_;
+  std::vector<Level> played_;
+  size_t firstFrameCost_ = 0;
+  double runStart_ = 0.0;
+  double resultAt_ = 0.0;
+  /// When the level was first seen ready, and how many runs in a row were lost.
+  double readyAt_ = -1.0;
+  int retries_ = 0;
+  bool pressed_ = false;
+  bool runnerHit_ = false;
+  float pressX_ = 0.0f;
+  float pressY_ = 0.0f;
+  float bodyAtPress_ = 0.0f;
+  LaneChooser lanes_;
+};

@@ -1,0 +1,56 @@
+#pragma once
+// Where in the lane the bot wants the runner: the point across the course that keeps clear of
+// the hazards and chasers just ahead, scored over a few candidate points. Pure, so it can be
+// tried on small made-up scenes.
+#include <vector>
+
+struct LaneHazard {
+  /// Across and along the course [Units: m, world].
+  float x = 0.0f;
+  float z = 0.0f;
+  /// How far across it reaches from x [Units: m] [Limit: > 0].
+  float reach = 1.0f;
+  /// How bad a hit is [Limit: >= 0].
+  float weight = 1.0f;
+};
+
+/// A trap that sweeps arms round a post: where the arms will be is known from their turn.
+struct LaneSweep {
+  /// The post [Units: m, world].
+  float x = 0.0f;
+  float z = 0.0f;
+  /// Turn of the arms about y now, and its rate [Units: degrees, degrees/s].
+  float yaw = 0.0f;
+  float speed = 0.0f;
+  /// Length of an arm from the post [Units: m].
+  float radius = 2.8f;
+  /// Arms spread evenly round the post [Limit: >= 1].
+  int arms = 2;
+};
+
+class LaneChooser {
+ public:
+  /// Lane limits of the runner [Units: m, world x].
+  float minX = -2.0f;
+  float maxX = 2.0f;
+  /// Hazards this far ahead count; those behind are passed [Units: m].
+  float lookAhead = 10.0f;
+  float lookBehind = 1.0f;
+  /// Chasers this far ahead or behind count [Units: m].
+  float chaserAhead = 16.0f;
+  float chaserBehind = 10.0f;
+  /// The runner's forward speed [Units: m/s].
+  float runSpeed = 9.5f;
+
+  /// The best x for a runner at (`x`, `z`).
+  float Choose(float x, float z, const std::vector<LaneSweep>& sweeps, const std::vector<LaneHazard>& hazards,
+               const std::vector<LaneHazard>& chasers) const;
+  /// Least room between a runner holding `x` from `z` on and the arms or post of `s`; below
+  /// 0 they meet [Units: m].
+  float Clearance(const LaneSweep& s, float x, float z) const;
+  bool Meets(const LaneSweep& s, float x, float z) const;
+
+ private:
+  float Cost(float candidate, float x, float z, const std::vector<LaneSweep>& sweeps, const std::vector<LaneHazard>& hazards,
+             const std::vector<LaneHazard>& chasers) const;
+};

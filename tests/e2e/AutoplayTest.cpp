@@ -1,0 +1,113 @@
+// The built game played by its bot, headless: levels won over every layout, and the same seed
+// giving the same run.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string Binary() {
+  const char* dir = std::getenv("RUNAWAY_BINARY_DIR");
+  return std::string(dir ? dir : ".") + "/runaway";
+}
+
+class AutoplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("runaway-autoplay-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // Plays one layout to its result; the report's "autoplay" section, or null.
+  nlohmann::json Play(int layout, int seed, const std::string& tag) {
+    return Run("--layout " + std::to_string(layout) + " --seed " + std::to_string(seed), tag);
+  }
+  nlohmann::json Run(const std::string& flags, const std::string& tag) {
+    fs::path data = dir / (tag + "-data");
+    fs::path report = dir / (tag + ".json");
+    std::string cmd = "'" + Binary() + "' --headless --autoplay " + flags + " --frames 20000 --data-dir '" + data.string() + "' --report '" +
+                      report.string() + "' > /dev/null 2>&1";
+    if (std::system(cmd.c_str()) != 0) return nullptr;
+    std::ifstream in(report);
+    auto json = nlohmann::json::parse(in, nullptr, false);
+    return json.is_discarded() ? nullptr : json["autoplay"];
+  }
+
+  fs::path dir;
+};
+
+// What must not differ between two runs of one seed: everything but the wall-clock costs.
+nlohmann::json WithoutCosts(nlohmann::json levels) {
+  for (auto& level : levels) level.erase("frameCost");
+  return levels;
+}
+}  // namespace
+
+TEST_F(AutoplayTest, TheBotWinsLevelsAcrossTheLayouts) {
+  constexpr int kLayouts = 30;
+  std::vector<nlohmann::json> results(kLayouts);
+  // As many games at once as the machine has cores: more only makes each one slower.
+  std::atomic<int> next{0};
+  std::vector<std::thread> runs;
+  const unsigned workers = std::max(2u, std::thread::hardware_concurrency());
+  for (unsigned w = 0; w < workers; ++w) {
+    runs.emplace_back([&] {
+      for (int k = next++; k < kLayouts; k = next++) results[static_cast<size_t>(k)] = Play(k, 1, "layout" + std::to_string(k));
+    });
+  }
+  for (auto& run : runs) run.join();
+
+  int won = 0;
+  std::string summary;
+  for (int k = 0; k < kLayouts; ++k) {
+    const auto& r = results[static_cast<size_t>(k)];
+    ASSERT_FALSE(r.is_null()) << "layout " << k << " did not finish with a report";
+    ASSERT_EQ(r["levels"].size(), 1u) << "layout " << k;
+    const auto& level = r["levels"][0];
+    for (const char* field : {"layout", "result", "time", "chasersWoken", "chasersKnockedOut", "bombFired", "frameCost"}) {
+      EXPECT_TRUE(level.contains(field)) << field;
+    }
+    EXPECT_GT(level["chasersWoken"].get<int>(), 0) << "layout " << k << ": the runner wakes chasers";
+    if (level["result"] == "Success") {
+      ++won;
+      summary += " " + std::to_string(k);
+    }
+  }
+  std::printf("The bot won %d of %d layouts:%s\n", won, kLayouts, summary.c_str());
+  EXPECT_EQ(results[0]["levels"][0]["result"], "Success") << "the first layout is the easiest";
+  EXPECT_GE(won, 5);
+}
+
+TEST_F(AutoplayTest, TheSameSeedPlaysTheSameRun) {
+  nlohmann::json first, second;
+  std::thread other([&] { second = Play(5, 7, "b"); });
+  first = Play(5, 7, "a");
+  other.join();
+  ASSERT_FALSE(first.is_null());
+  ASSERT_FALSE(second.is_null());
+  EXPECT_EQ(WithoutCosts(first["levels"]), WithoutCosts(second["levels"]));
+}
+
+TEST_F(AutoplayTest, AWonLevelLeadsToTheNextLayoutAndALostOneToTheSameAgain) {
+  auto r = Run("--levels 5 --seed 2", "queue");
+  ASSERT_FALSE(r.is_null());
+  const auto& levels = r["levels"];
+  ASSERT_EQ(levels.size(), 5u) << "the bot stops after five levels";
+  EXPECT_EQ(levels[0]["layout"], "layout_00") << "a fresh save starts at the front of the queue";
+  for (size_t i = 1; i < levels.size(); ++i) {
+    bool won = levels[i - 1]["result"] == "Success";
+    EXPECT_EQ(levels[i]["layout"] != levels[i - 1]["layout"], won) << "level " << i << " after " << levels[i - 1].dump();
+  }
+}
