@@ -8,7 +8,6 @@
 
 #include "chasers/Agent.h"
 #include "content/ChaserWakeZones.h"
-#include "content/FeverRushStarter.h"
 #include "content/chasers/ChaserModelSet.h"
 #include "content/chasers/ChaserPrefab.h"
 #include "content/course/BombPrefab.h"
@@ -201,10 +200,7 @@ void BuildRunnerRig(LevelBuild& b) {
   // The fever rush fills the HUD's bar; without a HUD (a bare level in a tool) there is none.
   if (!FindObjectOfType<UIManager>()) return;
   GameObject* fever = GameObject::Create("FeverRush", b.root);
-  auto* rush = fever->AddComponent<FeverRushController>();
-  auto* starter = fever->AddComponent<FeverRushStarter>();
-  starter->player = b.runner.player;
-  starter->feverRush = rush;
+  b.runner.player->feverRushController = fever->AddComponent<FeverRushController>();
 }
 
 // The finish gate, the key and the getaway car, parked where the car drive from the layout's

@@ -1,5 +1,6 @@
 #include "runner/Player.h"
 
+#include "course/FeverRushController.h"
 #include "flow/GameManager.h"
 #include "persistence/LevelData.h"
 #include "platform/anim/Animator.h"
@@ -82,6 +83,7 @@ void Player::SetRun() {
   isMoving = true;
   SetCollider(true);
   if (animator_Player) animator_Player->Play("Run");
+  if (feverRushController) feverRushController->OpenFeverBar();
 }
 
 void Player::SetCollider(bool isActive) {
@@ -92,6 +94,7 @@ void Player::SetPlayerEaten() {
   SetGameState(GameStates::Fail);
   isDead = true;
   if (particle_hit) particle_hit->Play();
+  if (feverRushController) feverRushController->StopFeverRush();
   isMoving = false;
   if (animator_Player) animator_Player->SetTrigger("Dead");
 }
@@ -124,6 +127,7 @@ void Player::PlayerToCarAnimation() {
   SetGameState(GameStates::Success);
   SetCollider(false);
   isMoving = false;
+  if (feverRushController) feverRushController->StopFeverRush();
   StartMotion(SmoothMove(player, Vector3::zero(), 0.1f, [this] {
     player->SetLocalRotation(Quaternion::identity());
     if (animator_Player) animator_Player->SetTrigger("Car");

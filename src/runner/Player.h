@@ -9,6 +9,7 @@
 
 class Animator;
 class BezierRoute;
+class FeverRushController;
 class ParticleSystem;
 
 class Player : public Behaviour {
@@ -38,6 +39,8 @@ class Player : public Behaviour {
   bool isDead = false;
   /// The curve of the bomb leap and of the car drive.
   BezierRoute* bezierRoute = nullptr;
+  /// The fever rush bar: opened when the run starts, stopped when it ends.
+  FeverRushController* feverRushController = nullptr;
   /// Body local position at the press.
   Vector3 player_StartPos;
   /// Pointer position at the press [Units: px].
