@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "content/MainScene.h"
 #include "flow/GameManager.h"
@@ -12,6 +13,9 @@
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 class MainSceneTest : public ::testing::Test {
@@ -30,7 +34,7 @@ class MainSceneTest : public ::testing::Test {
     std::filesystem::remove_all(dir);
   }
   // Boots the main scene and plays the script to its end.
-  void Play(const std::string& scriptText, int frames) {
+  void Play(const std::string& scriptText, int frames, const std::function<void()>& afterBoot = nullptr) {
     std::string error;
     auto script = InputScript::Parse(scriptText, "test", error);
     ASSERT_TRUE(script) << error;
@@ -39,6 +43,7 @@ class MainSceneTest : public ::testing::Test {
     options.frames = frames;
     Engine engine;
     ASSERT_NE(SceneManager::LoadScene(MainScene::kBuildIndex), nullptr);
+    if (afterBoot) afterBoot();
     HeadlessApplication(options).Run(engine, std::move(script));
     finalState = GameManager::Instance()->gameStates;
   }
@@ -66,4 +71,23 @@ TEST_F(MainSceneTest, AWonLevelIsReportedOnceAndAdvancesTheRecord) {
   EXPECT_EQ(report["progress"]["playerCoinCount"], 100);
   EXPECT_EQ(finalState, GameStates::Wait);
   EXPECT_EQ(PlayerPrefs::GetInt("UILevelIndex", -1), 2);
+}
+
+TEST_F(MainSceneTest, ATouchOnAWidgetNeverStartsTheRunATouchBesideItDoes) {
+  // A widget over the top half of the screen, as the settings button would be.
+  auto addWidget = [] {
+    GameObject* canvasObject = GameObject::Create("TestCanvas");
+    canvasObject->AddComponent<Canvas>();
+    GameObject* widget = GameObject::Create("Widget", canvasObject->transform());
+    auto* rect = widget->AddComponent<RectTransform>();
+    rect->SetAnchors({0, 0.5f}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    rect->SetAnchoredPosition({0, 0});
+    widget->AddComponent<Image>()->raycastTarget = true;
+  };
+  // The level is ready well before 2 s; a second finger on open ground does not override the first.
+  Play("2.0 touch-down 1 540 1500\n2.0 touch-down 2 540 400\n2.1 touch-up 1 540 1500\n2.1 touch-up 2 540 400\n", 140, addWidget);
+  EXPECT_EQ(finalState, GameStates::Play) << "a finger on a widget keeps the menu up";
+  Play("2.0 touch-down 1 540 1500\n2.1 touch-up 1 540 1500\n2.3 touch-down 1 540 400\n2.4 touch-up 1 540 400\n", 160, addWidget);
+  EXPECT_EQ(finalState, GameStates::Wait) << "a tap beside the widget starts the run";
 }
