@@ -31,10 +31,10 @@ vec3 LitColor(vec3 albedo, vec3 normal, vec3 worldPos) {
   float shadow = ndotl > 0.0 ? ShadowFactor(worldPos, normal) : 1.0;
   vec3 view = normalize(u_CameraPos - worldPos);
   vec3 halfway = normalize(view - u_LightDir);
-  float spec = pow(max(dot(normal, halfway), 0.0), 32.0) * 0.15 * step(0.0, ndotl);
+  float specular = pow(max(dot(normal, halfway), 0.0), 32.0) * 0.15 * step(0.0, ndotl);
   // Surfaces turned away from the light get the same ambient share as shadowed ones.
   float direct = ndotl * shadow;
-  return albedo * (u_Ambient + u_LightColor * direct) + u_LightColor * spec * shadow;
+  return albedo * (u_Ambient + u_LightColor * direct) + u_LightColor * specular * shadow;
 }
 
 vec3 ApplyFog(vec3 color, vec3 worldPos) {

@@ -47,18 +47,18 @@ TEST_F(SpectatorStandRenderTest, BothKindsFillTheStandTopAndDrawIt) {
     SCOPED_TRACE(c.name);
     SetUp();
     LogCapture log;
-    SpectatorStandSpec spec;
-    spec.kind = c.kind;
-    spec.yaw = c.yaw;
-    spec.position = {0.5f, 0, -1};
-    spec.spectators = 0;
-    GameObject* empty = SpectatorStand::Place(spec);
+    SpectatorStandSpec layout;
+    layout.kind = c.kind;
+    layout.yaw = c.yaw;
+    layout.position = {0.5f, 0, -1};
+    layout.spectators = 0;
+    GameObject* empty = SpectatorStand::Place(layout);
     Frame();
     const std::vector<uint8_t> bare = Pixels();
     Object::Destroy(empty);
     Frame();
-    spec.spectators = c.spectators;
-    GameObject* stand = SpectatorStand::Place(spec);
+    layout.spectators = c.spectators;
+    GameObject* stand = SpectatorStand::Place(layout);
     Frame();
     Frame();
     Transform* crowd = stand->transform()->Find("Crowd");
@@ -66,9 +66,9 @@ TEST_F(SpectatorStandRenderTest, BothKindsFillTheStandTopAndDrawIt) {
     ASSERT_EQ(crowd->childCount(), c.spectators);
     for (int i = 0; i < crowd->childCount(); ++i) {
       const Vector3 local = stand->transform()->InverseTransformPoint(crowd->GetChild(i)->position());
-      ASSERT_LE(std::fabs(local.x), spec.width / 2);
-      ASSERT_LE(std::fabs(local.z), spec.depth / 2);
-      ASSERT_NEAR(local.y, spec.height, 1e-3f) << "standing on the top";
+      ASSERT_LE(std::fabs(local.x), layout.width / 2);
+      ASSERT_LE(std::fabs(local.z), layout.depth / 2);
+      ASSERT_NEAR(local.y, layout.height, 1e-3f) << "standing on the top";
       // The cheer sways the baked spectators' facing by up to 12 degrees.
       ASSERT_GT(Vector3::Dot(crowd->GetChild(i)->forward(), stand->transform()->forward()), 0.95f) << "facing out of the stand";
     }

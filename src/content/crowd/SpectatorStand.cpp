@@ -17,41 +17,41 @@ constexpr float kMargin = 0.4f;
 constexpr float kTrimHeight = 0.18f;
 
 template <class Generator>
-void Fill(Generator& g, const SpectatorStandSpec& spec) {
+void Fill(Generator& g, const SpectatorStandSpec& layout) {
   g.crowdShapeType = CrowdShapeType::Rectangle;
-  g.generateInCuboidArea.width = std::max(0.0f, spec.width - 2 * kMargin);
-  g.generateInCuboidArea.length = std::max(0.0f, spec.depth - 2 * kMargin);
+  g.generateInCuboidArea.width = std::max(0.0f, layout.width - 2 * kMargin);
+  g.generateInCuboidArea.length = std::max(0.0f, layout.depth - 2 * kMargin);
   g.generateInCuboidArea.height = 0.0f;
-  g.generateNum = spec.spectators;
-  g.castShadow = spec.castShadow;
-  g.receiveShadow = spec.receiveShadow;
+  g.generateNum = layout.spectators;
+  g.castShadow = layout.castShadow;
+  g.receiveShadow = layout.receiveShadow;
 }
 
 }  // namespace
 
-GameObject* SpectatorStand::Place(const SpectatorStandSpec& spec, Transform* parent) {
+GameObject* SpectatorStand::Place(const SpectatorStandSpec& layout, Transform* parent) {
   static PartBuilder parts;
   GameObject* stand = GameObject::Create("SpectatorStand", parent);
   Transform* t = stand->transform();
-  t->SetLocalPosition(spec.position);
-  t->SetLocalEulerAngles({0, spec.yaw, 0});
-  parts.Box("Platform", t, {spec.width, spec.height, spec.depth}, {0, spec.height * 0.5f, 0}, kConcrete);
+  t->SetLocalPosition(layout.position);
+  t->SetLocalEulerAngles({0, layout.yaw, 0});
+  parts.Box("Platform", t, {layout.width, layout.height, layout.depth}, {0, layout.height * 0.5f, 0}, kConcrete);
   // A bright band along the front edge, facing the course.
-  parts.Box("Trim", t, {spec.width + 0.02f, kTrimHeight, 0.06f}, {0, spec.height - kTrimHeight * 0.5f, spec.depth * 0.5f}, kTrim);
+  parts.Box("Trim", t, {layout.width + 0.02f, kTrimHeight, 0.06f}, {0, layout.height - kTrimHeight * 0.5f, layout.depth * 0.5f}, kTrim);
 
   GameObject* crowd = GameObject::Create("Crowd", t);
-  crowd->transform()->SetLocalPosition({0, spec.height, 0});
+  crowd->transform()->SetLocalPosition({0, layout.height, 0});
   PrefabScope scope;
-  if (spec.kind == SpectatorCrowdKind::Instanced) {
+  if (layout.kind == SpectatorCrowdKind::Instanced) {
     auto* g = crowd->AddComponent<GPUInstancingCrowdGenerator>();
     g->crowdTemplate = CrowdTemplates::InstancedSpectator();
-    Fill(*g, spec);
+    Fill(*g, layout);
   } else {
     auto* g = crowd->AddComponent<SkinnedMeshCrowdGenerator>();
     g->crowdTemplate = CrowdTemplates::SkinnedSpectator();
     g->randomSpeedRange = {0.85f, 1.15f};
     g->randomPlayNoise = 1.0f;
-    Fill(*g, spec);
+    Fill(*g, layout);
   }
   return stand;
 }

@@ -36,5 +36,5 @@ class SpectatorStand {
  public:
   /// Builds the stand under `parent` (the scene root when null) and returns its root object,
   /// named "SpectatorStand"; its child "Crowd" carries the generator.
-  static GameObject* Place(const SpectatorStandSpec& spec, Transform* parent = nullptr);
+  static GameObject* Place(const SpectatorStandSpec& layout, Transform* parent = nullptr);
 };

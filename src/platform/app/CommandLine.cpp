@@ -53,12 +53,12 @@ std::optional<AppOptions> CommandLine::Parse(const std::vector<std::string>& arg
     };
   };
   bool noPause = false;
-  struct Spec {
+  struct FlagRule {
     bool takesValue;
     Handler handle;
     const char* expected;
   };
-  const std::map<std::string, Spec> specs = {
+  const std::map<std::string, FlagRule> rules = {
       {"--help", {false, flag(o.help), ""}},
       {"--version", {false, flag(o.version), ""}},
       {"--headless", {false, flag(o.headless), ""}},
@@ -105,24 +105,24 @@ std::optional<AppOptions> CommandLine::Parse(const std::vector<std::string>& arg
       name = name.substr(0, eq);
       inlineValue = true;
     }
-    auto it = specs.find(name);
-    if (it == specs.end()) {
+    auto it = rules.find(name);
+    if (it == rules.end()) {
       error = "unknown flag '" + args[i] + "' (see --help)";
       return std::nullopt;
     }
-    const Spec& spec = it->second;
-    if (spec.takesValue && !inlineValue) {
+    const FlagRule& rule = it->second;
+    if (rule.takesValue && !inlineValue) {
       if (i + 1 >= args.size()) {
-        error = name + " needs a value: " + spec.expected;
+        error = name + " needs a value: " + rule.expected;
         return std::nullopt;
       }
       value = args[++i];
-    } else if (!spec.takesValue && inlineValue) {
+    } else if (!rule.takesValue && inlineValue) {
       error = name + " takes no value";
       return std::nullopt;
     }
-    if (!spec.handle(value)) {
-      error = "bad value '" + value + "' for " + name + ": expected " + spec.expected;
+    if (!rule.handle(value)) {
+      error = "bad value '" + value + "' for " + name + ": expected " + rule.expected;
       return std::nullopt;
     }
   }

@@ -9,33 +9,33 @@
 void Ragdoll::Build(const std::vector<RagdollBone>& bones) {
   // Inactive first, so that nothing joins the world half built.
   gameObject()->SetActive(false);
-  for (const RagdollBone& spec : bones) {
-    if (!spec.bone) {
+  for (const RagdollBone& entry : bones) {
+    if (!entry.bone) {
       Log::Error("Ragdoll: a bone without a transform is skipped.");
       continue;
     }
-    GameObject* go = spec.bone->gameObject();
+    GameObject* go = entry.bone->gameObject();
     auto* body = go->AddComponent<Rigidbody>();
-    body->SetMass(spec.mass);
+    body->SetMass(entry.mass);
     body->SetIsKinematic(true);
     Collider* collider = nullptr;
-    if (spec.shape == RagdollBone::Shape::Capsule) {
+    if (entry.shape == RagdollBone::Shape::Capsule) {
       auto* capsule = go->AddComponent<CapsuleCollider>();
-      capsule->SetRadius(spec.radius);
-      capsule->SetHeight(spec.height);
-      capsule->SetDirection(spec.direction);
+      capsule->SetRadius(entry.radius);
+      capsule->SetHeight(entry.height);
+      capsule->SetDirection(entry.direction);
       collider = capsule;
     } else {
       auto* box = go->AddComponent<BoxCollider>();
-      box->SetSize(spec.size);
+      box->SetSize(entry.size);
       collider = box;
     }
-    collider->SetCenter(spec.center);
+    collider->SetCenter(entry.center);
     collider->SetEnabled(false);
     bodies_.push_back(body);
     colliders_.push_back(collider);
-    if (!spec.parent) continue;
-    Rigidbody* parentBody = spec.parent->gameObject()->GetComponent<Rigidbody>();
+    if (!entry.parent) continue;
+    Rigidbody* parentBody = entry.parent->gameObject()->GetComponent<Rigidbody>();
     if (!parentBody) {
       Log::Error("Ragdoll: bone '" + go->name() + "' is listed before its parent; it hangs free.");
       continue;
@@ -43,11 +43,11 @@ void Ragdoll::Build(const std::vector<RagdollBone>& bones) {
     auto* joint = go->AddComponent<CharacterJoint>();
     joint->SetConnectedBody(parentBody);
     Vector3 axis;
-    axis[static_cast<int>(spec.direction)] = 1.0f;
+    axis[static_cast<int>(entry.direction)] = 1.0f;
     joint->SetAxis(axis);
-    joint->SetSwingAxis(spec.direction == CapsuleCollider::X ? Vector3::up() : Vector3::right());
-    joint->SetSwingLimits(spec.swingLimit, spec.swingLimit);
-    joint->SetTwistLimit(spec.twistLimit);
+    joint->SetSwingAxis(entry.direction == CapsuleCollider::X ? Vector3::up() : Vector3::right());
+    joint->SetSwingLimits(entry.swingLimit, entry.swingLimit);
+    joint->SetTwistLimit(entry.twistLimit);
   }
 }
 
