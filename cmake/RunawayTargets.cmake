@@ -2,6 +2,10 @@
 
 function(runaway_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  # GCC 12 at -O3 reports string copies it inlined as overlapping (a known false positive).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
 endfunction()
 
@@ -16,6 +20,9 @@ function(runaway_library name)
   add_library(${name} STATIC ${sources})
   runaway_defaults(${name})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  # Some game libraries call each other (the state machine and the subsystems it drives);
+  # repeating them on the link line lets any program pull in whichever it needs.
+  set_target_properties(${name} PROPERTIES LINK_INTERFACE_MULTIPLICITY 4)
 endfunction()
 
 # runaway_tests(NAME DIR <folder> LABEL <label> [DEPS <targets...>])
