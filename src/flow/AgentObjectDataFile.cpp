@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "platform/core/JsonAssetReader.h"
@@ -88,11 +87,5 @@ nlohmann::ordered_json AgentObjectDataFile::ToJson(const AgentObjectData& data) 
 }
 
 bool AgentObjectDataFile::Write(const std::string& file, const AgentObjectData& data, std::string& error) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << ToJson(data).dump(2) << "\n";
-  if (!out) {
-    error = file + ": cannot write the file";
-    return false;
-  }
-  return true;
+  return JsonAssetReader::WriteFile(file, ToJson(data), error);
 }

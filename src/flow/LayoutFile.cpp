@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/core/JsonAssetReader.h"
 
@@ -191,13 +190,7 @@ nlohmann::ordered_json LayoutFile::ToJson(const SavedLevelData& d) {
 }
 
 bool LayoutFile::Write(const std::string& file, const SavedLevelData& data, std::string& error) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << ToJson(data).dump(2) << "\n";
-  if (!out) {
-    error = file + ": cannot write the file";
-    return false;
-  }
-  return true;
+  return JsonAssetReader::WriteFile(file, ToJson(data), error);
 }
 
 bool LayoutFile::ReadAll(const std::string& assetsDir, std::vector<std::shared_ptr<const SavedLevelData>>& out, std::string& error) {

@@ -136,3 +136,13 @@ double JsonAssetReader::Decimal(float value) {
   *end = '\0';
   return std::strtod(text, nullptr);
 }
+
+bool JsonAssetReader::WriteFile(const std::string& file, const nlohmann::ordered_json& doc, std::string& error) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << doc.dump(2) << "\n";
+  if (!out) {
+    error = file + ": cannot write the file";
+    return false;
+  }
+  return true;
+}

@@ -45,6 +45,8 @@ class JsonAssetReader {
   /// The float as the shortest decimal that reads back to it (0.1f gives 0.1, not
   /// 0.10000000149), for assets that people read and diff.
   static double Decimal(float value);
+  /// Writes an asset as indented JSON, its fields in their authored order; false with `error` naming the file when it cannot.
+  static bool WriteFile(const std::string& file, const nlohmann::ordered_json& doc, std::string& error);
 
  private:
   std::string file_;
