@@ -2,6 +2,7 @@
 
 #include "chasers/Agent.h"
 #include "chasers/AgentActivationAreaController.h"
+#include "content/LevelScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 
@@ -31,9 +32,11 @@ void ChaserWakeZones::Start() {
   for (size_t i = 0; i < zones.size() && i < agents.size(); ++i) {
     const Agent* agent = agents[i];
     if (!agent->gameObject()->activeSelf()) continue;
+    // On the course, where the runner passes, also for a chaser waiting on a roof.
     Vector3 at = agent->transform()->position();
     at.z += kPastChaser;
     at.x = 0.0f;
+    at.y = LevelScene::kPlatformHeight;
     zones[i]->transform()->SetPosition(at);
     zones[i]->SetActive(true);
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The activation zones of the level's chasers: one trigger across the course per chaser slot,
-// moved on the level's first frame some way past its chaser. A waiting chaser is harmless, so
+// moved on the level's first frame some way past its chaser, on the course even when the
+// chaser waits on a roof. A waiting chaser is harmless, so
 // the runner slips past the crowd and wakes it behind itself: the chase comes from behind, and
 // only chasers faster than the runner (or a runner knocked back) close in. Zones of unused
 // slots stay off.

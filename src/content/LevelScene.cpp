@@ -14,6 +14,7 @@
 #include "content/crowd/SpectatorStand.h"
 #include "content/course/CloudPrefab.h"
 #include "content/course/FinishLinePrefab.h"
+#include "content/course/GapTilePrefab.h"
 #include "content/course/PlatformTilePrefab.h"
 #include "content/course/TrapPrefabs.h"
 #include "content/runner/PartBuilder.h"
@@ -27,6 +28,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/nav/NavMeshSourceTag.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
@@ -43,12 +45,17 @@ constexpr float kBuildingWidth = 6.0f;
 constexpr float kBuildingDepth = 5.0f;
 constexpr float kBuildingBody = 14.0f;
 constexpr float kRoofThickness = 0.4f;
+// A roof crawler waits this far behind the front, its climb-down step taking it just past the
+// front, and this far from the middle of it, clear of the awning [Units: m].
+constexpr float kCrawlerBehindFront = 1.0f;
+constexpr float kCrawlerAlongFront = 2.0f;
 
 // What every step of one load shares: the part builder keeps one material per colour, the tile
 // kit one mesh and instanced materials, so the pools draw in few calls.
 struct LevelBuild {
   PartBuilder parts;
   PlatformTilePrefab::Kit tiles;
+  GapTilePrefab::Kit gaps;
   std::shared_ptr<const ChaserModelSet> chaserModels = ChaserModelSet::Default();
   Transform* root = nullptr;
   // Filled by the steps; the assembly component is made last, so that it wakes after every
@@ -124,9 +131,14 @@ void BuildBuilding(LevelBuild& b, Transform* pool, int index) {
 
   Transform* roof = PartBuilder::Pivot("Roof", building->transform(), {0, 4.0f, -kBuildingDepth * 0.5f});
   Transform* top = b.parts.Box("RoofTop", roof, {kBuildingWidth, kRoofThickness, kBuildingDepth}, {0, -kRoofThickness * 0.5f, 0}, trim);
-  // The part is a unit box scaled to size, and so is the tag's default shape.
+  // The parts are unit boxes scaled to size, and so are the tag's and the colliders' default
+  // shapes. A chaser's ground ray meets the roof (not a "Platform": it climbs down) and, once it
+  // lies face down on the course, the body behind it.
   top->gameObject()->AddComponent<NavMeshSourceTag>();
-  b.parts.Box("Body", roof, {kBuildingWidth - 0.2f, kBuildingBody, kBuildingDepth - 0.2f}, {0, -kRoofThickness - kBuildingBody * 0.5f, 0}, wall);
+  top->gameObject()->AddComponent<BoxCollider>();
+  Transform* body =
+      b.parts.Box("Body", roof, {kBuildingWidth - 0.2f, kBuildingBody, kBuildingDepth - 0.2f}, {0, -kRoofThickness - kBuildingBody * 0.5f, 0}, wall);
+  body->gameObject()->AddComponent<BoxCollider>();
   // Rows of windows on the front, from just under the roof down into the body.
   for (int row = 0; row < 4; ++row) {
     for (int col = -1; col <= 1; ++col) {
@@ -140,11 +152,15 @@ void BuildBuilding(LevelBuild& b, Transform* pool, int index) {
 
 void BuildTiles(LevelBuild& b, Transform* pool, int first, int count) {
   for (int i = first; i < first + count; ++i) {
-    GameObject* tile = PlatformTilePrefab::Build(pool, b.tiles, i);
+    const bool gap = LevelScene::IsGapTile(i);
+    // A gap tile's pieces carry their own navigation sources.
+    GameObject* tile = gap ? GapTilePrefab::Build(pool, b.tiles, b.gaps, i) : PlatformTilePrefab::Build(pool, b.tiles, i);
     tile->transform()->SetPosition(
         {0, LevelScene::kPlatformHeight - LevelScene::kTileThickness * 0.5f, (static_cast<float>(i) + 0.5f) * LevelScene::kTileLength});
-    tile->AddComponent<NavMeshSourceTag>()->SetBox(Vector3::zero(),
-                                                   {PlatformTilePrefab::kWidth, PlatformTilePrefab::kThickness, PlatformTilePrefab::kLength});
+    if (!gap) {
+      tile->AddComponent<NavMeshSourceTag>()->SetBox(Vector3::zero(),
+                                                     {PlatformTilePrefab::kWidth, PlatformTilePrefab::kThickness, PlatformTilePrefab::kLength});
+    }
     b.pools.platformQuad.push_back(tile->transform());
   }
 }
@@ -236,14 +252,16 @@ void LevelScene::Build(SceneSteps& steps) {
   BuildEnvironment(*b);
   BuildRunnerRig(*b);
 
-  steps.Add([b] {
-    Transform* pool = GameObject::Create("Buildings", b->root)->transform();
-    for (int i = 0; i < kBuildings; ++i) BuildBuilding(*b, pool, i);
-  });
+  // Tiles before buildings: a chaser's jump takes the first collider around it as its target
+  // unless a "Platform" is nearer the runner, and that first one should be a tile.
   Transform* tiles = GameObject::Create("PlatformQuads", b->root)->transform();
   for (int first = 0; first < kPlatformTiles; first += kTilesPerStep) {
     steps.Add([b, tiles, first] { BuildTiles(*b, tiles, first, kTilesPerStep); });
   }
+  Transform* buildings = GameObject::Create("Buildings", b->root)->transform();
+  steps.Add([b, buildings] {
+    for (int i = 0; i < kBuildings; ++i) BuildBuilding(*b, buildings, i);
+  });
   steps.Add([b] { BuildTraps(*b); });
   Transform* chasers = GameObject::Create("Agents", b->root)->transform();
   for (int first = 0; first < kChasers; first += kChasersPerStep) {
@@ -269,6 +287,14 @@ void LevelScene::Build(SceneSteps& steps) {
     level->wreckingBall = p.wreckingBall;
     level->player = p.player;
   });
+}
+
+LevelScene::Placement LevelScene::RoofCrawler(const Vector3& buildingPos, const Vector3& buildingEuler, const Vector3& roofLocal) {
+  const Quaternion turn = Quaternion::Euler(buildingEuler);
+  // Along the front, the way that leads toward the finish.
+  const float along = (turn * Vector3::right()).z >= 0.0f ? kCrawlerAlongFront : -kCrawlerAlongFront;
+  const Vector3 local(roofLocal.x + along, roofLocal.y, roofLocal.z + kBuildingDepth * 0.5f - kCrawlerBehindFront);
+  return {buildingPos + turn * local + Vector3(0, kChaserBaseOffset, 0), buildingEuler};
 }
 
 void LevelScene::Register() { SceneManager::Register(kBuildIndex, "Level", Build); }

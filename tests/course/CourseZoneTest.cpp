@@ -37,10 +37,11 @@ TEST(CourseZoneTest, AQuadrantShowsItsStepsWhileTheRunnerIsInsideAndOnlyThen) {
   for (Case c : {Case{"Player", true, true, true}, Case{"Agent", true, false, true}, Case{"Player", false, false, true},
                  Case{"Agent", false, false, false}}) {
     CourseRig rig;
+    const QuadrantPrefab::Kit kit({6.0f, 8.0f});
     QuadrantController* quadrant = nullptr;
     {
       PrefabScope scope;
-      quadrant = QuadrantPrefab::Build(nullptr, rig.parts, {6.0f, 8.0f});
+      quadrant = QuadrantPrefab::Build(nullptr, kit);
     }
     // "Steps shown" here: the mask hidden by someone else, the steps left as they were.
     quadrant->Mask->SetActive(c.maskShownBefore);

@@ -12,7 +12,6 @@
 #include "platform/render/Shader.h"
 
 namespace {
-constexpr float kPaintLift = 0.51f;  // just above the top face [Units: m]
 constexpr float kZoneHeight = 1.2f;  // of the reaction zone above the top face [Units: m]
 constexpr float kDip = 0.12f;        // how far the slab gives under the runner [Units: m]
 
@@ -85,6 +84,11 @@ GameObject* PlatformTilePrefab::Build(Transform* parent, const Kit& kit, int ind
     paint->SetActive(false);
   }
 
+  AddReactZone(tile, animator);
+  return tile;
+}
+
+void PlatformTilePrefab::AddReactZone(GameObject* tile, Animator* animator) {
   GameObject* zone = GameObject::Create("ReactZone", tile->transform());
   zone->SetLayer(Layers::IgnoreRaycast);
   auto* box = zone->AddComponent<BoxCollider>();
@@ -92,5 +96,4 @@ GameObject* PlatformTilePrefab::Build(Transform* parent, const Kit& kit, int ind
   box->SetSize({kWidth, kZoneHeight, kLength});
   box->SetCenter({0.0f, kThickness * 0.5f + kZoneHeight * 0.5f, 0.0f});
   zone->AddComponent<Platform>()->animator = animator;
-  return tile;
 }

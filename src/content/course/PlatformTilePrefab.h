@@ -11,6 +11,7 @@
 #include "content/course/PlatformThemes.h"
 #include "platform/core/Math.h"
 
+class Animator;
 class AnimatorController;
 class GameObject;
 class Material;
@@ -22,6 +23,8 @@ class PlatformTilePrefab {
   static constexpr float kWidth = 6.0f;
   static constexpr float kLength = 8.0f;
   static constexpr float kThickness = 1.0f;
+  /// The theme paint lies just above the top face, in "Visual"'s frame [Units: m].
+  static constexpr float kPaintLift = 0.51f;
 
   /// Meshes, materials and the controller shared by every tile of a course.
   struct Kit {
@@ -37,4 +40,6 @@ class PlatformTilePrefab {
   /// Builds tile number `index` (its bare look alternates) under `parent`. Call inside a
   /// PrefabScope or a scene build.
   static GameObject* Build(Transform* parent, const Kit& kit, int index);
+  /// Adds the "ReactZone" over a tile's whole top, playing `animator` (the tile's controller).
+  static void AddReactZone(GameObject* tile, Animator* animator);
 };
