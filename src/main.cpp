@@ -1,4 +1,7 @@
+#include <iostream>
+
 #include "autoplay/AutoplayBot.h"
+#include "content/LayoutCapture.h"
 #include "content/MainScene.h"
 #include "platform/app/FrameDriver.h"
 #include "platform/app/Launcher.h"
@@ -15,6 +18,12 @@ int main(int argc, char** argv) {
       FrameDriver::SetInputSource([] { bot.Pump(); });
     }
     return -1;
+  };
+  content.captureLayout = [](const std::string& arrangement, const std::string& layout) {
+    std::string error;
+    if (LayoutCapture::CaptureFile(arrangement, layout, error)) return 0;
+    std::cerr << "runaway: " << error << "\n";
+    return 1;
   };
   return Launcher::Main(argc, argv, content, RUNAWAY_VERSION);
 }

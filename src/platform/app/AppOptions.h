@@ -17,6 +17,8 @@ struct AppOptions {
   std::optional<uint32_t> seed;
   std::string screenshot;    ///< PNG written at the end (window builds)
   std::string report;        ///< JSON summary written at the end
+  std::string capture;       ///< arrangement file captured instead of a run
+  std::string captureOut;    ///< layout file the capture writes
   bool fullscreen = false;
   int windowWidth = 540;     ///< [Units: px]
   int windowHeight = 960;    ///< [Units: px]

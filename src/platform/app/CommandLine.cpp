@@ -28,6 +28,8 @@ std::string CommandLine::Usage() {
          "  --seed N            seed the game's randomness\n"
          "  --screenshot FILE   write a PNG of the last frame (window builds)\n"
          "  --report FILE       write a JSON summary of the run\n"
+         "  --capture FILE      capture the arrangement FILE into a layout and exit (needs --out)\n"
+         "  --out FILE          with --capture: the layout file to write\n"
          "  --fullscreen        start in full screen (F11 toggles)\n"
          "  --window WxH        window size in pixels (default 540x960)\n"
          "  --no-pause-on-blur  keep running while the window is not focused\n";
@@ -69,6 +71,8 @@ std::optional<AppOptions> CommandLine::Parse(const std::vector<std::string>& arg
       {"--script", {true, text(o.script), "a file"}},
       {"--screenshot", {true, text(o.screenshot), "a file"}},
       {"--report", {true, text(o.report), "a file"}},
+      {"--capture", {true, text(o.capture), "an arrangement file"}},
+      {"--out", {true, text(o.captureOut), "a layout file"}},
       {"--frames", {true, count(o.frames, 1, 100000000), "a whole number of frames above 0"}},
       {"--levels", {true, count(o.levels, 1, 100000), "a whole number of levels above 0"}},
       {"--layout", {true, count(o.layout, 0, 29), "a layout number from 0 to 29"}},
@@ -125,6 +129,10 @@ std::optional<AppOptions> CommandLine::Parse(const std::vector<std::string>& arg
       error = "bad value '" + value + "' for " + name + ": expected " + rule.expected;
       return std::nullopt;
     }
+  }
+  if (o.capture.empty() != o.captureOut.empty()) {
+    error = o.capture.empty() ? "--out needs --capture ARRANGEMENT" : "--capture needs --out LAYOUT";
+    return std::nullopt;
   }
   o.pauseOnBlur = !noPause;
   return o;

@@ -48,6 +48,13 @@ int Launcher::Main(int argc, char** argv, const GameContent& content, const std:
     std::cout << "runaway " << version << "\n";
     return 0;
   }
+  if (!options.capture.empty()) {
+    if (!content.captureLayout) {
+      std::cerr << "runaway: this build cannot capture layouts\n";
+      return 2;
+    }
+    return content.captureLayout(options.capture, options.captureOut);
+  }
 
   std::optional<InputScript> script;
   if (!options.script.empty()) {

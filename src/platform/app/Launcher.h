@@ -12,6 +12,9 @@ struct GameContent {
   /// Optional: runs with the options before the main scene loads (seeds the autoplay bot,
   /// handles game-only flags...). Returns an exit code to stop there, or -1.
   std::function<int(const AppOptions&)> beforeBoot;
+  /// Optional: captures an arrangement file into a layout file (--capture, --out) instead of
+  /// running the game, with no window, save store or scene. Returns the exit code.
+  std::function<int(const std::string& arrangement, const std::string& layout)> captureLayout;
 };
 
 class Launcher {

@@ -1,5 +1,6 @@
 #include "platform/core/JsonAssetReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
@@ -137,9 +138,37 @@ double JsonAssetReader::Decimal(float value) {
   return std::strtod(text, nullptr);
 }
 
+namespace {
+// Indented by two like dump(2), except that an array of numbers (a vector, a colour, a list of
+// speeds) stays on one line: assets read and diff one value per line.
+void Dump(const nlohmann::ordered_json& value, int depth, std::string& out) {
+  if (value.is_array() && !value.empty() && std::all_of(value.begin(), value.end(), [](const auto& v) { return v.is_number(); })) {
+    out += "[";
+    for (auto it = value.begin(); it != value.end(); ++it) out += (it == value.begin() ? "" : ", ") + it->dump();
+    out += "]";
+    return;
+  }
+  if (!value.is_structured() || value.empty()) {
+    out += value.dump();
+    return;
+  }
+  const std::string indent(static_cast<size_t>(2 * (depth + 1)), ' ');
+  out += value.is_object() ? "{\n" : "[\n";
+  for (auto it = value.begin(); it != value.end(); ++it) {
+    if (it != value.begin()) out += ",\n";
+    out += indent;
+    if (value.is_object()) out += nlohmann::ordered_json(it.key()).dump() + ": ";
+    Dump(*it, depth + 1, out);
+  }
+  out += "\n" + std::string(static_cast<size_t>(2 * depth), ' ') + (value.is_object() ? "}" : "]");
+}
+}  // namespace
+
 bool JsonAssetReader::WriteFile(const std::string& file, const nlohmann::ordered_json& doc, std::string& error) {
+  std::string text;
+  Dump(doc, 0, text);
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << doc.dump(2) << "\n";
+  out << text << "\n";
   if (!out) {
     error = file + ": cannot write the file";
     return false;

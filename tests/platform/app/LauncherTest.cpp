@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -41,7 +42,7 @@ TEST(GameBinary, HelpListsTheFlags) {
   GameRun r = RunGame("--help");
   EXPECT_EQ(r.exitCode, 0);
   for (const char* flag : {"--data-dir", "--headless", "--frames", "--autoplay", "--levels", "--script", "--seed", "--screenshot",
-                           "--report", "--fullscreen", "--window"}) {
+                           "--report", "--fullscreen", "--window", "--capture", "--out"}) {
     EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
   }
 }
@@ -52,11 +53,28 @@ TEST(GameBinary, BadFlagsExitWithTwoAndSayWhy) {
     const char* says;
   };
   for (Case c : {Case{"--frobnicate", "unknown flag '--frobnicate'"}, Case{"--frames -3", "bad value '-3' for --frames"},
-                 Case{"--script /nonexistent/script.txt", "cannot open the input script"}}) {
+                 Case{"--script /nonexistent/script.txt", "cannot open the input script"},
+                 Case{"--capture a.json", "--capture needs --out"}, Case{"--out b.json", "--out needs --capture"}}) {
     GameRun r = RunGame(c.args);
     EXPECT_EQ(r.exitCode, 2) << c.args;
     EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
   }
+}
+
+TEST(GameBinary, CaptureWritesTheLayoutOfAnArrangementAndExits) {
+  fs::path dir = TempDir("capture");
+  const char* bin = std::getenv("RUNAWAY_BINARY_DIR");
+  const fs::path assets = fs::path(bin ? bin : ".") / "assets";
+  GameRun r = RunGame("--capture " + (assets / "arrangements/layout_00.json").string() + " --out " + (dir / "l.json").string());
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  auto text = [](const fs::path& file) { return (std::stringstream() << std::ifstream(file).rdbuf()).str(); };
+  EXPECT_EQ(text(dir / "l.json"), text(assets / "layouts/layout_00.json"));
+
+  r = RunGame("--capture " + (dir / "missing.json").string() + " --out " + (dir / "m.json").string());
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.output.find("missing.json: cannot open the file"), std::string::npos) << r.output;
+  EXPECT_FALSE(fs::exists(dir / "m.json"));
+  fs::remove_all(dir);
 }
 
 TEST(GameBinary, HeadlessRunWritesItsReport) {
