@@ -1,5 +1,7 @@
 #include "autoplay/AutoplayBot.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "chasers/Agent.h"
@@ -8,6 +10,8 @@
 #include "course/RotatingTrapController.h"
 #include "course/TrapColliderHit.h"
 #include "course/WreckingBallController.h"
+#include "autoplay/TrapForecast.h"
+#include "platform/physics/BoxCollider.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
 #include "platform/app/RunReport.h"
@@ -24,6 +28,15 @@ constexpr float kPressX = 0.5f;
 constexpr float kPressY = 0.3f;
 // Retries cycle through this many tap delays.
 constexpr int kRetryDelays = 6;
+// What a watching player knows of the traps: the top of the runner above its body's origin, the
+// time on either side of passing a part when it must be clear, and the wrecking ball's size
+// and swing [Units: m, s, degrees].
+constexpr float kRunnerTop = 1.8f;
+constexpr float kPassWindow = 0.1f;
+constexpr float kBallRadius = 0.85f;
+constexpr float kSwingAmplitude = 55.0f;
+constexpr float kSwingPeriod = 2.4f;
+constexpr float kDegrees = 57.2957795f;
 
 // The arms of each turning kind, told by the trap's name: their number and length [Units: m].
 LaneSweep SweepOf(const std::string& name) {
@@ -90,6 +103,7 @@ void AutoplayBot::BeginLevel(Player* runner) {
   current_ = Level{};
   if (LevelManager* lm = FindObjectOfType<LevelManager>()) current_.layout = lm->GetCurrentLevelData().name;
   chasers_.clear();
+  lastSeen_.clear();
   if (GameManager* gm = FindObjectOfType<GameManager>()) {
     for (const Ref<GameObject>& go : gm->agents) chasers_.emplace_back(go ? go->GetComponent<Agent>() : nullptr);
   }
@@ -124,24 +138,65 @@ std::vector<LaneSweep> AutoplayBot::SeeSweeps() const {
     Vector3 p = trap->transform()->position();
     s.x = p.x;
     s.z = p.z;
-    s.yaw = trap->transform()->eulerAngles().y;
+    // From where its arms point, not from Euler angles, which past a quarter turn may come
+    // back as a flip about x and z.
+    const Vector3 arm = trap->transform()->right();
+    s.yaw = std::atan2(-arm.z, arm.x) * kDegrees;
     s.speed = trap->rotationSpeed;
     out.push_back(s);
   }
   return out;
 }
 
-std::vector<LaneHazard> AutoplayBot::SeeTraps() const {
+std::vector<LaneHazard> AutoplayBot::SeeTraps() {
   std::vector<LaneHazard> out;
+  const Vector3 body = runner_->player->position();
+  // When the runner will pass a part at `z`, and a few moments around it, for parts that are
+  // only in the way part of the time.
+  auto passing = [&](float z, auto&& blockedAt) {
+    const float dz = z - body.z;
+    if (dz < -kPassWindow * runner_->speed || dz > lanes_.lookAhead) return;
+    const float at = std::max(0.0f, dz / runner_->speed);
+    for (float t : {at - kPassWindow, at, at + kPassWindow}) blockedAt(std::max(0.0f, t));
+  };
   for (MovingTrapController* blade : FindObjectsOfType<MovingTrapController>()) {
     if (!blade->movingPart) continue;
-    Vector3 p = blade->movingPart->transform()->position();
-    out.push_back({p.x, p.z, 1.2f, 2.0f});
+    Transform* part = blade->movingPart->transform();
+    const float y = part->localPosition().y;
+    auto [last, fresh] = lastSeen_.try_emplace(blade, y);
+    const bool rising = fresh ? false : y > last->second;
+    last->second = y;
+    const float low = blade->movingPartFinalPos.y;
+    const float high = std::max(low, blade->movingPartStartPos.y);
+    const float speed = (high - low) / std::max(0.05f, blade->animationTime);
+    // The part's parent holds the slide's frame; world height = parent's height + local y.
+    const Vector3 world = part->position();
+    const float parentY = world.y - y;
+    const auto* zone = blade->movingPart->GetComponent<BoxCollider>();
+    const float halfHeight = zone ? zone->size().y * 0.5f : 0.6f;
+    const float halfWidth = zone ? zone->size().x * 0.5f : 1.5f;
+    passing(world.z, [&](float t) {
+      const float bottom = parentY + TrapForecast::Slide(y, rising, low, high, speed, t) - halfHeight;
+      if (bottom < body.y + kRunnerTop) out.push_back({world.x, world.z, halfWidth, 2.5f});
+    });
   }
   for (WreckingBallController* ball : FindObjectsOfType<WreckingBallController>()) {
     TrapColliderHit* hit = ball->GetComponentInChildren<TrapColliderHit>();
-    Vector3 p = (hit ? hit->transform() : ball->transform())->position();
-    out.push_back({p.x, ball->transform()->position().z, 1.5f, 2.0f});
+    if (!hit || !hit->transform()->parent()) continue;
+    const Vector3 pivot = hit->transform()->parent()->position();
+    const Vector3 arm = hit->transform()->position() - pivot;
+    const float length = std::sqrt(arm.x * arm.x + arm.y * arm.y);
+    const float angle = std::atan2(arm.x, -arm.y) * kDegrees;
+    auto [last, fresh] = lastSeen_.try_emplace(ball, angle);
+    const bool increasing = fresh ? true : angle > last->second;
+    last->second = angle;
+    const float period = kSwingPeriod / std::max(0.05f, ball->animationspeed);
+    passing(pivot.z, [&](float t) {
+      const float a = TrapForecast::Swing(angle, increasing, kSwingAmplitude, period, t) / kDegrees;
+      const float x = pivot.x + length * std::sin(a);
+      const float bottom = pivot.y - length * std::cos(a) - kBallRadius;
+      if (bottom < body.y + kRunnerTop) out.push_back({x, pivot.z, kBallRadius + 0.4f, 2.5f});
+    });
   }
   return out;
 }
@@ -181,7 +236,10 @@ void AutoplayBot::Watch() {
     bool ragdolled = woken_[i] && !agent->charList.empty() && !modelShown;
     if (ragdolled || agent->transform()->position().y < kOffCourseY) knockedOut_[i] = true;
   }
-  if (runner_ && runner_->isHit && !runnerHit_) ++current_.knockedBack;
+  if (runner_ && runner_->isHit && !runnerHit_) {
+    ++current_.knockedBack;
+    current_.knockedBackAt.push_back(runner_->player->position().z);
+  }
   runnerHit_ = runner_ && runner_->isHit;
   if (!current_.bombFired && bombParent_ && (!bomb_ || bomb_->transform()->parent() != bombParent_)) current_.bombFired = true;
 }
@@ -247,6 +305,7 @@ void AutoplayBot::Report() const {
                     {"chasersKnockedOut", l.knockedOut},
                     {"bombFired", l.bombFired},
                     {"knockedBack", l.knockedBack},
+                    {"knockedBackAt", l.knockedBackAt},
                     {"frameCost", l.frameCost}});
   }
   RunReport::Data()["autoplay"] = {{"levels", list}, {"played", played_.size()}, {"won", won}};

@@ -5,6 +5,7 @@
 // the level manager for the next level (or the same one after a loss) until it has played
 // enough. Results go to the run report under "autoplay".
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -46,6 +47,8 @@ class AutoplayBot {
     int knockedOut = 0;
     bool bombFired = false;
     int knockedBack = 0;
+    /// Where along the course each knock-back happened [Units: m, world z].
+    std::vector<float> knockedBackAt;
     nlohmann::json frameCost;
   };
 
@@ -63,7 +66,8 @@ class AutoplayBot {
   float PointerXFor(float bodyX) const;
   /// What stands in the runner's way: traps by their parts, and the chasers awake.
   std::vector<LaneSweep> SeeSweeps() const;
-  std::vector<LaneHazard> SeeTraps() const;
+  /// Blades and balls where they will be when the runner passes them.
+  std::vector<LaneHazard> SeeTraps();
   std::vector<LaneHazard> SeeChasers() const;
 
   Phase phase_ = Phase::WaitForLevel;
@@ -88,4 +92,6 @@ class AutoplayBot {
   float pressY_ = 0.0f;
   float bodyAtPress_ = 0.0f;
   LaneChooser lanes_;
+  /// Each moving trap part's last seen height or angle, to tell which way it is going.
+  std::unordered_map<const void*, float> lastSeen_;
 };

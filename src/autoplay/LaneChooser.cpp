@@ -23,11 +23,15 @@ float Nearness(float dz, float range) { return 1.0f - 0.6f * std::fabs(dz) / ran
 float Bell(float d, float reach) { return std::exp(-(d * d) / (2.0f * reach * reach)); }
 }  // namespace
 
-float LaneChooser::Clearance(const LaneSweep& s, float x, float z) const {
+float LaneChooser::PathX(float x, float towards, float t) const {
+  return towards + (x - towards) * std::exp(-t / std::max(1e-3f, glideTime));
+}
+
+float LaneChooser::Clearance(const LaneSweep& s, float x, float towards, float z) const {
   const float period = 360.0f / static_cast<float>(std::max(1, s.arms));
   float clearance = kFarAway;
   for (float t = 0.0f; t <= kForecastSpan; t += kForecastStep) {
-    const float rx = x - s.x;
+    const float rx = PathX(x, towards, t) - s.x;
     const float rz = z + runSpeed * t - s.z;
     const float r = std::sqrt(rx * rx + rz * rz);
     clearance = std::min(clearance, r - kPostRadius - kRunnerHalfWidth);
@@ -42,7 +46,7 @@ float LaneChooser::Clearance(const LaneSweep& s, float x, float z) const {
   return clearance;
 }
 
-bool LaneChooser::Meets(const LaneSweep& s, float x, float z) const { return Clearance(s, x, z) < 0.0f; }
+bool LaneChooser::Meets(const LaneSweep& s, float x, float towards, float z) const { return Clearance(s, x, towards, z) < 0.0f; }
 
 float LaneChooser::Cost(float candidate, float x, float z, const std::vector<LaneSweep>& sweeps, const std::vector<LaneHazard>& hazards,
                         const std::vector<LaneHazard>& chasers) const {
@@ -52,17 +56,19 @@ float LaneChooser::Cost(float candidate, float x, float z, const std::vector<Lan
     float dz = s.z - z;
     if (dz < -s.radius || dz > lookAhead + s.radius) continue;
     // Less room, more cost; a sure hit costs the most.
-    cost += kSweepCost * std::clamp((kWantedClearance - Clearance(s, candidate, z)) / (2.0f * kWantedClearance), 0.0f, 1.0f);
+    cost += kSweepCost * std::clamp((kWantedClearance - Clearance(s, x, candidate, z)) / (2.0f * kWantedClearance), 0.0f, 1.0f);
   }
+  // Where the runner will be across the course when it draws level with something `dz` ahead.
+  auto levelWith = [&](float dz) { return PathX(x, candidate, std::max(0.0f, dz) / std::max(0.1f, runSpeed)); };
   for (const LaneHazard& h : hazards) {
     float dz = h.z - z;
     if (dz < -lookBehind || dz > lookAhead) continue;
-    cost += h.weight * Nearness(dz, lookAhead) * Bell(candidate - h.x, h.reach);
+    cost += h.weight * Nearness(dz, lookAhead) * Bell(levelWith(dz) - h.x, h.reach);
   }
   for (const LaneHazard& c : chasers) {
     float dz = c.z - z;
     if (dz < -chaserBehind || dz > chaserAhead) continue;
-    cost += c.weight * Nearness(dz, chaserAhead) * Bell(candidate - c.x, c.reach);
+    cost += c.weight * Nearness(dz, chaserAhead) * Bell(levelWith(dz) - c.x, c.reach);
   }
   return cost;
 }

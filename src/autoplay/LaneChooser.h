@@ -1,7 +1,8 @@
 #pragma once
 // Where in the lane the bot wants the runner: the point across the course that keeps clear of
-// the hazards and chasers just ahead, scored over a few candidate points. Pure, so it can be
-// tried on small made-up scenes.
+// the hazards and chasers just ahead, scored over a few candidate points. Each candidate is
+// judged along the path the runner really takes to it (the body glides over, it does not jump
+// there). Pure, so it can be tried on small made-up scenes.
 #include <vector>
 
 struct LaneHazard {
@@ -41,14 +42,19 @@ class LaneChooser {
   float chaserBehind = 10.0f;
   /// The runner's forward speed [Units: m/s].
   float runSpeed = 9.5f;
+  /// How long the body takes to close about two thirds of the way to where the finger points
+  /// [Units: s] [Limit: > 0].
+  float glideTime = 0.2f;
 
   /// The best x for a runner at (`x`, `z`).
   float Choose(float x, float z, const std::vector<LaneSweep>& sweeps, const std::vector<LaneHazard>& hazards,
                const std::vector<LaneHazard>& chasers) const;
-  /// Least room between a runner holding `x` from `z` on and the arms or post of `s`; below
-  /// 0 they meet [Units: m].
-  float Clearance(const LaneSweep& s, float x, float z) const;
-  bool Meets(const LaneSweep& s, float x, float z) const;
+  /// Least room between the arms or post of `s` and a runner at (`x`, `z`) heading for
+  /// `towards`; below 0 they meet [Units: m].
+  float Clearance(const LaneSweep& s, float x, float towards, float z) const;
+  bool Meets(const LaneSweep& s, float x, float towards, float z) const;
+  /// Where across the course the runner is `t` seconds after heading from `x` for `towards`.
+  float PathX(float x, float towards, float t) const;
 
  private:
   float Cost(float candidate, float x, float z, const std::vector<LaneSweep>& sweeps, const std::vector<LaneHazard>& hazards,

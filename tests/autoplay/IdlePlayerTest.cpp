@@ -1,6 +1,6 @@
 // A player who taps to start and never steers, in the real game: the straight line down the
-// middle meets the traps' posts and the chasers' lanes, so on most layouts the runner is
-// knocked back or caught.
+// middle runs through the part of the course every trap sweeps, so on most layouts the runner
+// is knocked back or caught.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -15,45 +15,72 @@
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "flow/GameManager.h"
+#include "platform/core/Time.h"
+#include "runner/Player.h"
 
 namespace {
-class IdlePlayerTest : public ::testing::TestWithParam<int> {
+class IdlePlayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = std::filesystem::temp_directory_path() / ("runaway-idle-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
-    ASSERT_TRUE(PlayerPrefs::Open((dir / "save.db").string()));
-    Input::Reset();
-    RunReport::Reset();
     MainScene::Register();
   }
   void TearDown() override {
     FrameDriver::SetInputSource(nullptr);
-    PlayerPrefs::Close();
     std::filesystem::remove_all(dir);
   }
+
+  // Plays `layout` without steering until the runner is first knocked back or the run ends;
+  // true if either went against the runner.
+  bool KnockedBackOrLost(int layout) {
+    EXPECT_TRUE(PlayerPrefs::Open((dir / ("save" + std::to_string(layout) + ".db")).string()));
+    Input::Reset();
+    RunReport::Reset();
+    AutoplayBot bot;
+    bot.steer = false;
+    bot.layout = layout;
+    bool knockedBack = false;
+    FrameDriver::SetInputSource([&bot, &knockedBack] {
+      bot.Pump();
+      GameManager* gm = FindObjectOfType<GameManager>();
+      if (gm && gm->playerController && gm->playerController->isHit && !knockedBack) {
+        knockedBack = true;
+        Application::Quit();
+      }
+    });
+    AppOptions options;
+    options.headless = true;
+    options.frames = 60 * 60;
+    {
+      Engine engine;
+      EXPECT_NE(SceneManager::LoadScene(MainScene::kBuildIndex), nullptr);
+      HeadlessApplication(options).Run(engine, std::nullopt);
+    }
+    PlayerPrefs::Close();
+    if (knockedBack) return true;
+    const auto& levels = RunReport::Data()["autoplay"]["levels"];
+    EXPECT_EQ(levels.size(), 1u) << "layout " << layout << ": the level ends within a minute";
+    return !levels.empty() && levels[0]["result"] == "Fail";
+  }
+
   std::filesystem::path dir;
 };
 }  // namespace
 
-TEST_P(IdlePlayerTest, IsKnockedBackOrCaught) {
-  AutoplayBot bot;
-  bot.steer = false;
-  bot.layout = GetParam();
-  FrameDriver::SetInputSource([&bot] { bot.Pump(); });
-  AppOptions options;
-  options.headless = true;
-  options.frames = 60 * 60;
-  {
-    Engine engine;
-    ASSERT_NE(SceneManager::LoadScene(MainScene::kBuildIndex), nullptr);
-    HeadlessApplication(options).Run(engine, std::nullopt);
+// Layouts across the queue, from the first to the longest: the careless runner fares badly on
+// most of them.
+TEST_F(IdlePlayerTest, IsKnockedBackOrCaughtOnMostLayouts) {
+  const int layouts[] = {0, 3, 7, 11, 15, 19, 23, 28};
+  int punished = 0;
+  std::string spared;
+  for (int layout : layouts) {
+    if (KnockedBackOrLost(layout)) {
+      ++punished;
+    } else {
+      spared += " " + std::to_string(layout);
+    }
   }
-  const auto& levels = RunReport::Data()["autoplay"]["levels"];
-  ASSERT_EQ(levels.size(), 1u) << "the level ends within a minute";
-  const auto& level = levels[0];
-  EXPECT_TRUE(level["result"] == "Fail" || level["knockedBack"].get<int>() > 0) << level.dump();
+  EXPECT_GE(punished, 6) << "layouts where a runner who never steers came through unharmed:" << spared;
 }
-
-// Layouts across the queue, from the first to the longest.
-INSTANTIATE_TEST_SUITE_P(Layouts, IdlePlayerTest, ::testing::Values(0, 3, 7, 11, 15, 19, 23, 28));

@@ -21,6 +21,8 @@ TEST(LaneChooserTest, ForecastsWhereTheArmsWillBe) {
     LaneSweep sweep;
     float x;
     bool meets;
+    // Where the runner is heading; by default it holds x.
+    float towards = 1000.0f;
   };
   LaneChooser c;
   // Still bars: across the course it blocks every lane; along it, only the post's.
@@ -38,8 +40,13 @@ TEST(LaneChooserTest, ForecastsWhereTheArmsWillBe) {
          s.arms = 1;
          return s;
        }(), 1.5f, false},
+      // The body glides over rather than jumping: heading across a still bar along the course
+      // runs into it, though both ends of the move are clear.
+      {"gliding across a still bar along the course", Bar(90, 0), 1.5f, true, -1.5f},
   };
-  for (const Case& k : cases) EXPECT_EQ(c.Meets(k.sweep, k.x, 0.0f), k.meets) << k.what;
+  for (const Case& k : cases) {
+    EXPECT_EQ(c.Meets(k.sweep, k.x, k.towards == 1000.0f ? k.x : k.towards, 0.0f), k.meets) << k.what;
+  }
 }
 
 TEST(LaneChooserTest, PicksTheLaneClearOfWhatIsAhead) {

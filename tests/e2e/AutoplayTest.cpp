@@ -1,9 +1,8 @@
-// The built game played by its bot, headless: levels won over every layout, and the same seed
+// The built game played by its bot, headless: every layout won, and the same seed
 // giving the same run.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -55,7 +54,7 @@ nlohmann::json WithoutCosts(nlohmann::json levels) {
 }
 }  // namespace
 
-TEST_F(AutoplayTest, TheBotWinsLevelsAcrossTheLayouts) {
+TEST_F(AutoplayTest, TheBotWinsEveryLayout) {
   constexpr int kLayouts = 30;
   std::vector<nlohmann::json> results(kLayouts);
   // As many games at once as the machine has cores: more only makes each one slower.
@@ -70,7 +69,7 @@ TEST_F(AutoplayTest, TheBotWinsLevelsAcrossTheLayouts) {
   for (auto& run : runs) run.join();
 
   int won = 0;
-  std::string summary;
+  std::string lost;
   for (int k = 0; k < kLayouts; ++k) {
     const auto& r = results[static_cast<size_t>(k)];
     ASSERT_FALSE(r.is_null()) << "layout " << k << " did not finish with a report";
@@ -82,12 +81,12 @@ TEST_F(AutoplayTest, TheBotWinsLevelsAcrossTheLayouts) {
     EXPECT_GT(level["chasersWoken"].get<int>(), 0) << "layout " << k << ": the runner wakes chasers";
     if (level["result"] == "Success") {
       ++won;
-      summary += " " + std::to_string(k);
+    } else {
+      lost += " " + std::to_string(k);
     }
   }
-  std::printf("The bot won %d of %d layouts:%s\n", won, kLayouts, summary.c_str());
-  EXPECT_EQ(results[0]["levels"][0]["result"], "Success") << "the first layout is the easiest";
-  EXPECT_GE(won, 5);
+  // Every layout is tuned so that a careful player wins it.
+  EXPECT_EQ(won, kLayouts) << "layouts the bot lost:" << lost;
 }
 
 TEST_F(AutoplayTest, TheSameSeedPlaysTheSameRun) {

@@ -19,6 +19,11 @@ namespace {
 // Frames stand just outside the course [Units: m].
 constexpr float kCourseHalfWidth = PlatformTilePrefab::kWidth * 0.5f;
 constexpr float kFramePostX = 3.3f;
+// A guillotine's strokes, local to its frame: it rises well above a runner's head, so a runner
+// that meets it passes under about half the time [Units: m].
+constexpr float kBladeBeam = 5.6f;
+constexpr float kBladeUp = 4.6f;
+constexpr float kBladeDown = 0.58f;
 
 GameObject* Root(const char* name, Transform* parent) {
   GameObject* root = GameObject::Create(name, parent);
@@ -169,23 +174,22 @@ GameObject* TrapPrefabs::Door2(Transform* parent, PartBuilder& parts) {
 
 GameObject* TrapPrefabs::Gyotin(Transform* parent, PartBuilder& parts) {
   GameObject* root = Root("Gyotin", parent);
-  constexpr float kBeam = 4.3f;
-  Frame(root->transform(), parts, kBeam);
-  MovingTrapController* blade = Blade(root, parts, 2.0f * kCourseHalfWidth - 0.2f, kBeam, {0.0f, 3.2f, 0.0f}, {0.0f, 0.58f, 0.0f});
+  Frame(root->transform(), parts, kBladeBeam);
+  MovingTrapController* blade =
+      Blade(root, parts, 2.0f * kCourseHalfWidth - 0.2f, kBladeBeam, {0.0f, kBladeUp, 0.0f}, {0.0f, kBladeDown, 0.0f});
   blade->isFirstDown = true;
   return root;
 }
 
 GameObject* TrapPrefabs::GyotinDouble(Transform* parent, PartBuilder& parts) {
   GameObject* root = Root("GyotinDouble", parent);
-  constexpr float kBeam = 4.3f;
-  Frame(root->transform(), parts, kBeam);
+  Frame(root->transform(), parts, kBladeBeam);
   MovingTrapController* halves[2];
   for (int i = 0; i < 2; ++i) {
     const float x = (i == 0 ? -0.5f : 0.5f) * kCourseHalfWidth;
     GameObject* half = GameObject::Create(i == 0 ? "Left" : "Right", root->transform());
     half->SetLayer(Layers::IgnoreRaycast);
-    halves[i] = Blade(half, parts, kCourseHalfWidth - 0.15f, kBeam, {x, 3.2f, 0.0f}, {x, 0.58f, 0.0f});
+    halves[i] = Blade(half, parts, kCourseHalfWidth - 0.15f, kBladeBeam, {x, kBladeUp, 0.0f}, {x, kBladeDown, 0.0f});
   }
   halves[0]->isFirstDown = true;
   halves[0]->sideTrap = halves[1];
