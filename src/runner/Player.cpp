@@ -21,6 +21,8 @@ constexpr float kLeanFollow = 0.2f;
 constexpr float kLeanPerMetre = 15.0f / 0.9166667f;
 constexpr float kLeanSampleFrames = 6.0f;
 constexpr float kLeanDecay = 0.5f;
+// The root's height on the course, where the bomb leap lands it [Units: m, world y].
+constexpr float kLandingHeight = 2.0f;
 
 void SetGameState(GameStates state) {
   if (GameManager* gm = GameManager::Instance()) gm->gameStates = state;
@@ -100,6 +102,9 @@ void Player::SetPlayerEaten() {
 }
 
 void Player::SetBack(float) {
+  // Stopping a leap half way would leave the runner running on in mid-air: it comes down to
+  // where the leap would have landed it, and the knock-back starts from there.
+  if (leaping) Land();
   isMoving = false;
   isHit = true;
   float side = Random::Range(0, 2) == 0 ? -1.0f : 1.0f;
@@ -116,11 +121,17 @@ void Player::SetBack(float) {
 void Player::ExplodeArea() {
   isMoving = false;
   if (animator_Player) animator_Player->SetTrigger("Jump");
+  leaping = true;
   FollowRoute(Vector3(0.0f, 0.0f, explosionArea) + Vector3(0.0f, -1.0f, 0.0f), [this] {
-    Transform* root = transform();
-    root->SetPosition(Vector3(0.0f, 2.0f, root->position().z));
+    Land();
     isMoving = true;
   });
+}
+
+void Player::Land() {
+  leaping = false;
+  Transform* root = transform();
+  root->SetPosition(Vector3(0.0f, kLandingHeight, root->position().z));
 }
 
 void Player::PlayerToCarAnimation() {

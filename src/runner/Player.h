@@ -88,6 +88,11 @@ class Player : public Behaviour {
   Routine PathFollower(Vector3 next, std::function<void()> then);
   Routine RotateTo(Transform* t, Vector3 euler, float duration, std::function<void()> then);
 
+  /// Ends the bomb leap on the centre line of the course.
+  void Land();
+
   bool isMoving = false;
+  /// On the bomb leap's route.
+  bool leaping = false;
   RoutineHandle motionRoutine;
 };

@@ -159,18 +159,22 @@ TEST(PlayerMotionTest, TheCarEndingWinsSeatsTheRunnerInTheCarAndDrivesItOff) {
   EXPECT_GT(Vector3::Dot(skin->transform()->position() - seated, rig.prefab.car->forward()), 5.0f) << "the car takes the runner along";
 }
 
-TEST(PlayerMotionTest, AKnockBackDuringTheLeapEndsTheLeapWhereItIs) {
+TEST(PlayerMotionTest, AKnockBackDuringTheLeapEndsItOnTheCourse) {
   RunnerRig rig;
   rig.runner->SetRun();
+  rig.runner->transform()->SetPosition({1.3f, 2.0f, 5.0f});
   rig.runner->ExplodeArea();
   rig.Frames(10);
   const int reached = rig.runner->int_followIndex;
   ASSERT_GT(reached, 0);
+  ASSERT_GT(rig.runner->transform()->position().y, 2.5f) << "in the air";
   rig.runner->SetBack(0.0f);
-  Vector3 stoppedAt = rig.runner->transform()->position();
+  const Vector3 landed = rig.runner->transform()->position();
+  EXPECT_EQ(landed.x, 0.0f);
+  EXPECT_EQ(landed.y, 2.0f) << "down where the leap would have landed, not running on in mid-air";
   rig.Frames(20);  // the knock-back is over and the run is on
   EXPECT_EQ(rig.runner->int_followIndex, reached) << "no further route segments";
   EXPECT_TRUE(rig.runner->isActive());
-  EXPECT_EQ(rig.runner->transform()->position().y, stoppedAt.y) << "not put back on the centre line at height 2";
-  EXPECT_GT(rig.runner->transform()->position().z, stoppedAt.z);
+  EXPECT_EQ(rig.runner->transform()->position().y, 2.0f);
+  EXPECT_GT(rig.runner->transform()->position().z, landed.z);
 }
