@@ -26,7 +26,7 @@ std::string CommandLine::Usage() {
          "  --layout K          with --autoplay: play layout K (0-29) once\n"
          "  --script FILE       feed the input events of FILE (see docs/input-script.md)\n"
          "  --seed N            seed the game's randomness\n"
-         "  --screenshot FILE   write a PNG of the last frame (window builds)\n"
+         "  --screenshot FILE   write a PNG of the last frame (window builds; frames of 1/60 s)\n"
          "  --report FILE       write a JSON summary of the run\n"
          "  --capture FILE      capture the arrangement FILE into a layout and exit (needs --out)\n"
          "  --out FILE          with --capture: the layout file to write\n"

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/app/FrameDriver.h"
+#include "platform/app/HeadlessApplication.h"
 #include "platform/app/RunReport.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -193,11 +194,13 @@ std::string SdlApplication::Run(Engine& engine, std::optional<InputScript> scrip
     }
     const auto frameStart = Clock::now();
     double delta = std::min(std::chrono::duration<double>(frameStart - last).count(), kMaxFrameTime);
+    // A screenshot is of frame N of a run that plays the same every time, as a headless one.
+    if (!options_.screenshot.empty()) delta = HeadlessApplication::kFrameTime;
     last = frameStart;
     Time::realtimeSinceStartup = std::chrono::duration<double>(frameStart - start).count();
     driver.Frame(static_cast<float>(delta));
     context_->SwapBuffers();
-    if (Application::targetFrameRate > 0) {
+    if (Application::targetFrameRate > 0 && options_.screenshot.empty()) {
       auto due = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / Application::targetFrameRate));
       if (Clock::now() < due) std::this_thread::sleep_until(due);
     }
