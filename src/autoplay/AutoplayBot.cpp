@@ -31,7 +31,7 @@ constexpr int kRetryDelays = 6;
 // What a watching player knows of the traps: the top of the runner above its body's origin, the
 // time on either side of passing a part when it must be clear, and the wrecking ball's size
 // and swing [Units: m, s, degrees].
-constexpr float kRunnerTop = 1.8f;
+constexpr float kRunnerTop = 1.25f;
 constexpr float kPassWindow = 0.1f;
 constexpr float kBallRadius = 0.85f;
 constexpr float kSwingAmplitude = 55.0f;
