@@ -1,5 +1,6 @@
 #include "content/LevelScene.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -45,6 +46,12 @@ constexpr float kBuildingWidth = 6.0f;
 constexpr float kBuildingDepth = 5.0f;
 constexpr float kBuildingBody = 14.0f;
 constexpr float kRoofThickness = 0.4f;
+// Spectator stands: their centre line beside the course, and the roadside ones, which stand in
+// the gaps between the rows of buildings (every 24 m from z 12) [Units: m].
+constexpr float kStandX = 6.5f;
+constexpr float kRoadsideCrowdEvery = 48.0f;
+constexpr float kRoadsideCrowdWidth = 12.0f;
+constexpr float kRoadsideCrowdClearOfFinish = 24.0f;
 // A roof crawler waits this far behind the front, its climb-down step taking it just past the
 // front, and this far from the middle of it, clear of the awning [Units: m].
 constexpr float kCrawlerBehindFront = 1.0f;
@@ -219,6 +226,17 @@ void BuildRunnerRig(LevelBuild& b) {
   b.runner.player->feverRushController = fever->AddComponent<FeverRushController>();
 }
 
+// A stand beside the course on `side`, centred at `z` along it, facing the course.
+void PlaceStand(LevelBuild& b, float side, float z, float width, int spectators) {
+  SpectatorStandSpec stand;
+  stand.position = {side * kStandX, 0, z};
+  stand.yaw = side < 0 ? 90.0f : -90.0f;
+  stand.width = width;
+  stand.depth = 4.0f;
+  stand.spectators = spectators;
+  SpectatorStand::Place(stand, b.root);
+}
+
 // The finish gate, the key and the getaway car, parked where the car drive from the layout's
 // finish line ends.
 void BuildFinish(LevelBuild& b) {
@@ -231,14 +249,17 @@ void BuildFinish(LevelBuild& b) {
   b.runner.car->SetPosition(parking);
   b.runner.car->SetEulerAngles({0, -75.0f, 0});
   // Spectators cheer on both sides of the last stretch.
-  for (float side : {-1.0f, 1.0f}) {
-    SpectatorStandSpec stand;
-    stand.position = {side * 6.5f, 0, finish.z - 8.0f};
-    stand.yaw = side < 0 ? 90.0f : -90.0f;
-    stand.width = 14.0f;
-    stand.depth = 4.0f;
-    stand.spectators = 60;
-    SpectatorStand::Place(stand, b.root);
+  for (float side : {-1.0f, 1.0f}) PlaceStand(b, side, finish.z - 8.0f, 14.0f, 60);
+  // Smaller crowds watch the run go by on the way, in the gaps between the rows of buildings,
+  // but not where a building stands at the course's edge for a chaser on its roof.
+  std::vector<Vector3> buildings;
+  if (levels && !levels->levelDatas.empty()) buildings = levels->GetCurrentLevelData().buildingsPos;
+  float side = -1.0f;
+  for (float z = kRoadsideCrowdEvery; z < finish.z - kRoadsideCrowdClearOfFinish; z += kRoadsideCrowdEvery, side = -side) {
+    const bool blocked = std::any_of(buildings.begin(), buildings.end(), [&](const Vector3& p) {
+      return std::fabs(p.x) < kStandX && p.x * side > 0.0f && std::fabs(p.z - z) < kRoadsideCrowdWidth;
+    });
+    if (!blocked) PlaceStand(b, side, z, kRoadsideCrowdWidth, 36);
   }
   // The course may end before the car: it stands on a pad of its own.
   b.parts.Box("CarPad", b.root, {PlatformTilePrefab::kWidth, LevelScene::kTileThickness, PlatformTilePrefab::kLength},
