@@ -148,17 +148,22 @@ std::vector<LaneSweep> AutoplayBot::SeeSweeps() const {
   return out;
 }
 
+std::vector<float> AutoplayBot::PassingTimes(float z) const {
+  const float dz = z - runner_->player->position().z;
+  if (dz < -kPassWindow * runner_->speed || dz > lanes_.lookAhead) return {};
+  const float at = std::max(0.0f, dz / runner_->speed);
+  return {std::max(0.0f, at - kPassWindow), at, at + kPassWindow};
+}
+
 std::vector<LaneHazard> AutoplayBot::SeeTraps() {
   std::vector<LaneHazard> out;
-  const Vector3 body = runner_->player->position();
-  // When the runner will pass a part at `z`, and a few moments around it, for parts that are
-  // only in the way part of the time.
-  auto passing = [&](float z, auto&& blockedAt) {
-    const float dz = z - body.z;
-    if (dz < -kPassWindow * runner_->speed || dz > lanes_.lookAhead) return;
-    const float at = std::max(0.0f, dz / runner_->speed);
-    for (float t : {at - kPassWindow, at, at + kPassWindow}) blockedAt(std::max(0.0f, t));
-  };
+  SeeBlades(out);
+  SeeSwings(out);
+  return out;
+}
+
+void AutoplayBot::SeeBlades(std::vector<LaneHazard>& out) {
+  const float runnerTop = runner_->player->position().y + kRunnerTop;
   for (MovingTrapController* blade : FindObjectsOfType<MovingTrapController>()) {
     if (!blade->movingPart) continue;
     Transform* part = blade->movingPart->transform();
@@ -175,11 +180,15 @@ std::vector<LaneHazard> AutoplayBot::SeeTraps() {
     const auto* zone = blade->movingPart->GetComponent<BoxCollider>();
     const float halfHeight = zone ? zone->size().y * 0.5f : 0.6f;
     const float halfWidth = zone ? zone->size().x * 0.5f : 1.5f;
-    passing(world.z, [&](float t) {
+    for (float t : PassingTimes(world.z)) {
       const float bottom = parentY + TrapForecast::Slide(y, rising, low, high, speed, t) - halfHeight;
-      if (bottom < body.y + kRunnerTop) out.push_back({world.x, world.z, halfWidth, 2.5f});
-    });
+      if (bottom < runnerTop) out.push_back({world.x, world.z, halfWidth, 2.5f});
+    }
   }
+}
+
+void AutoplayBot::SeeSwings(std::vector<LaneHazard>& out) {
+  const float runnerTop = runner_->player->position().y + kRunnerTop;
   for (WreckingBallController* ball : FindObjectsOfType<WreckingBallController>()) {
     TrapColliderHit* hit = ball->GetComponentInChildren<TrapColliderHit>();
     if (!hit || !hit->transform()->parent()) continue;
@@ -191,14 +200,13 @@ std::vector<LaneHazard> AutoplayBot::SeeTraps() {
     const bool increasing = fresh ? true : angle > last->second;
     last->second = angle;
     const float period = kSwingPeriod / std::max(0.05f, ball->animationspeed);
-    passing(pivot.z, [&](float t) {
+    for (float t : PassingTimes(pivot.z)) {
       const float a = TrapForecast::Swing(angle, increasing, kSwingAmplitude, period, t) / kDegrees;
       const float x = pivot.x + length * std::sin(a);
       const float bottom = pivot.y - length * std::cos(a) - kBallRadius;
-      if (bottom < body.y + kRunnerTop) out.push_back({x, pivot.z, kBallRadius + 0.4f, 2.5f});
-    });
+      if (bottom < runnerTop) out.push_back({x, pivot.z, kBallRadius + 0.4f, 2.5f});
+    }
   }
-  return out;
 }
 
 std::vector<LaneHazard> AutoplayBot::SeeChasers() const {

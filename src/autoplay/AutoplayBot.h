@@ -68,6 +68,11 @@ class AutoplayBot {
   std::vector<LaneSweep> SeeSweeps() const;
   /// Blades and balls where they will be when the runner passes them.
   std::vector<LaneHazard> SeeTraps();
+  void SeeBlades(std::vector<LaneHazard>& out);
+  void SeeSwings(std::vector<LaneHazard>& out);
+  /// When the runner will draw level with `z`, and a moment either side: parts that are only
+  /// in the way part of the time must be clear then. Empty when `z` is passed or far ahead.
+  std::vector<float> PassingTimes(float z) const;
   std::vector<LaneHazard> SeeChasers() const;
 
   Phase phase_ = Phase::WaitForLevel;
