@@ -1,13 +1,18 @@
 #include "content/DeveloperKeys.h"
 
 #include <algorithm>
+#include <string>
 
 #include "flow/GameManager.h"
 #include "persistence/LevelData.h"
+#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 
 void DeveloperKeys::Update() {
-  if (Input::GetKeyDown(KeyCode::F1)) LevelData::playerCoinCount += coinsPerPress;
+  if (Input::GetKeyDown(KeyCode::F1)) {
+    bool saved = LevelData::CreditCoins(coinsPerPress);
+    Log::Info("Developer key: " + std::to_string(coinsPerPress) + " coins credited" + (saved ? " and saved." : ", not saved yet."));
+  }
   if (Input::GetKeyDown(KeyCode::F2)) {
     auto locked = std::find(LevelData::skinStates.begin(), LevelData::skinStates.end(), 0);
     if (locked != LevelData::skinStates.end()) *locked = 1;

@@ -42,6 +42,7 @@ void GameManager::Update() {
     case GameStates::Wait:
     case GameStates::Ad: break;
   }
+  RetryUnsavedProgress();
 }
 
 bool GameManager::AnyTouchOverWidget() {
@@ -88,8 +89,21 @@ void GameManager::OnApplicationQuit() { SaveProgress(); }
 void GameManager::SaveProgress() {
   // Before start-up there is nothing loaded that could be written.
   if (!LevelData::levelKeyState) return;
-  LevelData::SaveDatas();
-  PlayerPrefs::Save();
-  Log::Info("Progress saved: level " + std::to_string(LevelData::uILevelIndex) + ", " + std::to_string(LevelData::playerCoinCount) +
-            " coins.");
+  ReportSave(LevelData::Commit());
+}
+
+void GameManager::RetryUnsavedProgress() {
+  if (!PlayerPrefs::HasUnsavedChanges() || Time::unscaledTime < nextSaveRetry) return;
+  nextSaveRetry = Time::unscaledTime + kSaveRetrySeconds;
+  // Quiet while the store still refuses: it said so at the first failure.
+  if (PlayerPrefs::Save()) ReportSave(true);
+}
+
+void GameManager::ReportSave(bool saved) {
+  std::string progress = "level " + std::to_string(LevelData::uILevelIndex) + ", " + std::to_string(LevelData::playerCoinCount) + " coins";
+  if (saved) {
+    Log::Info("Progress saved: " + progress + ".");
+  } else {
+    Log::Warning("Progress not saved yet (" + progress + "): the store cannot be written right now; the game keeps it and tries again.");
+  }
 }

@@ -46,4 +46,14 @@ class GameManager : public Singleton::Singleton<GameManager> {
   static bool AnyTouchOverWidget();
   /// Writes the progress record and commits the store.
   static void SaveProgress();
+  /// A store that could not be written (locked, read-only, full) is tried again now and then,
+  /// so progress reaches the disk as soon as it can without waiting for the next result.
+  void RetryUnsavedProgress();
+  /// The log line of a save: what really happened.
+  static void ReportSave(bool saved);
+
+  /// [Units: s] of unscaled time between retries of an unsaved store.
+  static constexpr double kSaveRetrySeconds = 1.0;
+  /// Unscaled time of the next retry.
+  double nextSaveRetry = 0.0;
 };

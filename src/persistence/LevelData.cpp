@@ -1,6 +1,13 @@
 #include "persistence/LevelData.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
 #include "persistence/ArrayPrefs.h"
+#include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 int LevelData::currentLevelIndex = 0;
@@ -17,6 +24,21 @@ std::unique_ptr<LevelKeyState> LevelData::levelKeyState;
 bool LevelData::isHapticOpen = false;
 bool LevelData::isSoundOpen = false;
 float LevelData::fillBarAmount = 0.0f;
+
+namespace {
+
+// A stored number the game indexes or counts with, outside [lo, hi], is bad data: the default
+// is used and the key named.
+int InRange(const char* key, int value, int lo, int hi, int defaultValue) {
+  if (value >= lo && value <= hi) return value;
+  Log::Error(std::string("Stored ") + key + " " + std::to_string(value) + " is outside " + std::to_string(lo) + ".." + std::to_string(hi) +
+             "; " + std::to_string(defaultValue) + " is used.");
+  return defaultValue;
+}
+
+int SaturatingAdd(int a, int b) { return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, INT_MIN, INT_MAX)); }
+
+}  // namespace
 
 std::vector<int> LevelData::DefaultStates() { return {1, 0, 0, 0, 0, 0, 0, 0}; }
 
@@ -43,6 +65,19 @@ void LevelData::InitDatas() {
   isHapticOpen = ArrayPrefs::GetBool("HapticStatus", true);
   isSoundOpen = ArrayPrefs::GetBool("SoundStatus", true);
   fillBarAmount = PlayerPrefs::GetFloat("FillBarAmount", 0.0f);
+
+  int lastPosition = static_cast<int>(LevelQueueArray.size()) - 1;
+  currentLevelIndex = InRange("CurrentLevelIndex", currentLevelIndex, 0, lastPosition, 0);
+  uILevelIndex = InRange("UILevelIndex", uILevelIndex, 1, INT_MAX, 1);
+  totalCollectedKeyCount = InRange("TotalCollectedKeyCount", totalCollectedKeyCount, 0, 2, 0);
+  int skins = static_cast<int>(std::min<size_t>(skinStates.size(), kSkinCount));
+  selectedSkinIndex = InRange("SelectedSkinIndex", selectedSkinIndex, 0, skins - 1, 0);
+  int themes = static_cast<int>(std::min<size_t>(themeStates.size(), kThemeCount));
+  selectedThemeIndex = InRange("SelectedThemeIndex", selectedThemeIndex, 0, themes - 1, 0);
+  if (!std::isfinite(fillBarAmount) || fillBarAmount < 0.0f || fillBarAmount > 1.0f) {
+    Log::Error("Stored FillBarAmount " + std::to_string(fillBarAmount) + " is outside 0..1; 0 is used.");
+    fillBarAmount = 0.0f;
+  }
 }
 
 void LevelData::SaveDatas() {
@@ -60,17 +95,24 @@ void LevelData::SaveDatas() {
   PlayerPrefs::SetFloat("FillBarAmount", fillBarAmount);
 }
 
+bool LevelData::Commit() {
+  SaveDatas();
+  return PlayerPrefs::Save();
+}
+
+bool LevelData::CreditCoins(int coins) {
+  playerCoinCount = SaturatingAdd(playerCoinCount, coins);
+  return Commit();
+}
+
 void LevelData::PassLevel() {
-  ++currentLevelIndex;
-  if (currentLevelIndex >= static_cast<int>(LevelQueueArray.size())) currentLevelIndex = 0;
-  ++uILevelIndex;
+  // Compared before adding, so no value can overflow.
+  currentLevelIndex = currentLevelIndex < static_cast<int>(LevelQueueArray.size()) - 1 ? currentLevelIndex + 1 : 0;
+  uILevelIndex = SaturatingAdd(uILevelIndex, 1);
   SetLevelKeyState(false);
 }
 
-void LevelData::SetLevelKeyCollected() {
-  ++totalCollectedKeyCount;
-  if (totalCollectedKeyCount > 2) totalCollectedKeyCount = 0;
-}
+void LevelData::SetLevelKeyCollected() { totalCollectedKeyCount = totalCollectedKeyCount < 2 ? totalCollectedKeyCount + 1 : 0; }
 
 void LevelData::SetLevelKeyState(bool isCollected) { levelKeyState->isLevelKeyCollected = isCollected; }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The game's progress record: one per process, loaded once at start-up, changed in memory and
-// written to the preference store by SaveDatas (the caller commits the store).
+// written to the preference store by SaveDatas; Commit writes and commits it. Stored values
+// that are malformed or out of range are loaded as a fresh install's, with an error naming
+// the key.
 #include <memory>
 #include <vector>
 
@@ -8,6 +10,10 @@
 
 class LevelData {
  public:
+  /// Runner skins and platform themes the game has; stored selections beyond them are bad data.
+  static constexpr int kSkinCount = 8;
+  static constexpr int kThemeCount = 8;
+
   /// Position in the level queue [Range: 0..59].
   static int currentLevelIndex;
   /// The level number shown to the user, from 1; it only grows.
@@ -36,7 +42,14 @@ class LevelData {
   static void InitDatas();
   /// Writes every stored key; does not commit.
   static void SaveDatas();
-  /// The next queue position (after 59 comes 0) and the next level number; the key is reset.
+  /// Writes every stored key and commits the store; false when it could not commit now (the
+  /// store keeps the changes and commits them with its next successful save).
+  static bool Commit();
+  /// Adds coins (saturating at the int range) and commits at once, so a process killed right
+  /// after keeps them. Every credit of coins goes through here.
+  static bool CreditCoins(int coins);
+  /// The next queue position (after 59 comes 0) and the next level number (it stops growing at
+  /// the int range); the key is reset.
   static void PassLevel();
   /// One more key; the third wraps the count to 0.
   static void SetLevelKeyCollected();

@@ -1,6 +1,7 @@
 // The game state machine on a real engine and store: start-up, results handled once, keys, and
 // the progress record written whenever the process may be about to die.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -81,6 +82,25 @@ TEST_F(GameManagerTest, EachResultIsHandledOnceAndWrittenToTheStore) {
     EXPECT_EQ(StoredInt("UILevelIndex", -1), c.levelAfter);
     EXPECT_EQ(StoredInt("PlayerCoinCount", -1), LevelData::playerCoinCount);
   }
+}
+
+TEST_F(GameManagerTest, AResultSavedWhileAnotherProcessLocksTheStoreIsLoggedAsUnsavedAndSavedOnceTheLockGoes) {
+  engine.RunFrame(kFrame);
+  sqlite3* other = nullptr;
+  sqlite3_open(PlayerPrefs::path().c_str(), &other);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  LogCapture log;
+  gm->gameStates = GameStates::Success;
+  for (int i = 0; i < 120; ++i) engine.RunFrame(kFrame);
+  EXPECT_FALSE(log.Contains(LogLevel::Info, "Progress saved"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Progress not saved yet"));
+
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  for (int i = 0; i < 70; ++i) engine.RunFrame(kFrame);
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "Progress saved")) << "retried without waiting for the next result";
+  EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
+  EXPECT_EQ(StoredInt("UILevelIndex", -1), 2);
 }
 
 TEST_F(GameManagerTest, LosingFocusPausingAndQuittingEachWriteTheRecord) {

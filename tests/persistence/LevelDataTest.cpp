@@ -1,6 +1,8 @@
 // The progress record on a real store: a fresh install, the level queue, keys, the binding
-// Base64 array format and damaged saves.
+// Base64 array format, damaged saves and bad stored values.
 #include <gtest/gtest.h>
+
+#include <climits>
 
 #include "TempStore.h"
 #include "persistence/ArrayPrefs.h"
@@ -125,4 +127,73 @@ TEST_F(LevelDataTest, ADamagedArrayGivesTheDefaultNamesTheKeyAndKeepsTheText) {
     EXPECT_EQ(log.Contains(LogLevel::Error, "SkinStates"), damaged) << c.what;
     EXPECT_EQ(PlayerPrefs::GetString("SkinStates"), c.text) << c.what;
   }
+}
+
+TEST_F(LevelDataTest, MalformedOrOutOfRangeStoredValuesLoadAsAFreshInstallAndNameTheKey) {
+  struct Case {
+    const char* key;
+    int kind;  // the store's type tag: 0 int, 1 float
+    std::string text;
+  };
+  const Case cases[] = {
+      {"CurrentLevelIndex", 0, "abc"},   {"CurrentLevelIndex", 0, std::string(5 << 20, '9')},
+      {"CurrentLevelIndex", 0, "3abc"},  {"CurrentLevelIndex", 0, "3.7"},
+      {"CurrentLevelIndex", 0, "-1"},    {"CurrentLevelIndex", 0, "75"},
+      {"UILevelIndex", 0, "0"},          {"PlayerCoinCount", 0, "1e3"},
+      {"SelectedSkinIndex", 0, "8"},     {"SelectedSkinIndex", 0, "-1"},
+      {"SelectedThemeIndex", 0, "9"},    {"TotalCollectedKeyCount", 0, "3"},
+      {"TotalCollectedKeyCount", 0, "-1"}, {"HapticStatus", 0, "1x"},
+      {"FillBarAmount", 1, "nan"},       {"FillBarAmount", 1, "inf"},
+      {"FillBarAmount", 1, "1.5"},       {"FillBarAmount", 1, "-0.25"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + c.text.substr(0, 12));
+    PlayerPrefs::DeleteAll();
+    StoreRaw(c.key, c.kind, c.text);
+    LogCapture log;
+    LevelData::InitDatas();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, c.key));
+    EXPECT_EQ(LevelData::currentLevelIndex, 0);
+    EXPECT_EQ(LevelData::uILevelIndex, 1);
+    EXPECT_EQ(LevelData::playerCoinCount, 0);
+    EXPECT_EQ(LevelData::selectedSkinIndex, 0);
+    EXPECT_EQ(LevelData::selectedThemeIndex, 0);
+    EXPECT_EQ(LevelData::totalCollectedKeyCount, 0);
+    EXPECT_TRUE(LevelData::isHapticOpen);
+    EXPECT_EQ(LevelData::fillBarAmount, 0.0f);
+  }
+}
+
+TEST_F(LevelDataTest, ASelectedSkinMustBeOneOfTheStoredSkins) {
+  ArrayPrefs::SetIntArray("SkinStates", {1, 1, 0});
+  PlayerPrefs::SetInt("SelectedSkinIndex", 2);
+  PlayerPrefs::SetInt("SelectedThemeIndex", 7);
+  LevelData::InitDatas();
+  EXPECT_EQ(LevelData::selectedSkinIndex, 2);
+  EXPECT_EQ(LevelData::selectedThemeIndex, 7);
+  PlayerPrefs::SetInt("SelectedSkinIndex", 3);
+  LogCapture log;
+  LevelData::InitDatas();
+  EXPECT_EQ(LevelData::selectedSkinIndex, 0);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "SelectedSkinIndex"));
+}
+
+TEST_F(LevelDataTest, TheLevelNumberStopsAtTheLargestIntInsteadOfOverflowing) {
+  StoreRaw("UILevelIndex", 0, std::to_string(INT_MAX));
+  LevelData::InitDatas();
+  EXPECT_EQ(LevelData::uILevelIndex, INT_MAX);
+  LevelData::PassLevel();
+  EXPECT_EQ(LevelData::uILevelIndex, INT_MAX);
+  EXPECT_EQ(LevelData::currentLevelIndex, 1);
+}
+
+TEST_F(LevelDataTest, CreditedCoinsAreCommittedAtOnceAndNeverOverflow) {
+  LevelData::InitDatas();
+  LevelData::PassLevel();
+  EXPECT_TRUE(LevelData::CreditCoins(250));
+  EXPECT_EQ(Committed("PlayerCoinCount"), "250") << "a process killed now keeps the coins";
+  EXPECT_EQ(Committed("UILevelIndex"), "2") << "and the rest of the record with them";
+  LevelData::playerCoinCount = INT_MAX - 5;
+  LevelData::CreditCoins(100);
+  EXPECT_EQ(LevelData::playerCoinCount, INT_MAX);
 }

@@ -2,11 +2,16 @@
 
 #include <sqlite3.h>
 
+#include <array>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
-#include <variant>
+#include <optional>
+#include <set>
+#include <string_view>
 
 #include "platform/core/Log.h"
 
@@ -16,15 +21,34 @@ namespace {
 // store does.
 enum class Kind { Int = 0, Float = 1, String = 2 };
 
+struct Entry {
+  Kind kind;
+  std::string text;
+};
+
+// How long a save waits for a lock held by another process [Units: ms]. Saves run inside a
+// frame, so a locked store is tried again by a later save instead.
+constexpr int kSaveBusyMs = 5;
+// How long reading the stored values at start-up waits for such a lock [Units: ms].
+constexpr int kOpenBusyMs = 500;
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value TEXT NOT NULL)";
+
 struct Store {
-  sqlite3* db = nullptr;
   std::string path;
-  bool inTransaction = false;
-  sqlite3_stmt* get = nullptr;
-  sqlite3_stmt* put = nullptr;
-  sqlite3_stmt* del = nullptr;
-  // Without a database (it could not be opened), values live here for the session.
-  std::map<std::string, std::pair<Kind, std::string>> memory;
+  // The connection saves go through; it may be unable to write for now.
+  sqlite3* db = nullptr;
+  // The values are the file's (or there was no file), so saves may write it.
+  bool loaded = false;
+  // Every value, as the game sees it.
+  std::map<std::string, Entry> values;
+  // Changes no save has committed: the value to write, or nothing for a deletion.
+  std::map<std::string, std::optional<Entry>> pending;
+  // A DeleteAll no save has committed; applied before `pending`.
+  bool pendingClear = false;
+  // Saves that failed since the last one that committed.
+  int failedSaves = 0;
 };
 
 Store& S() {
@@ -32,107 +56,295 @@ Store& S() {
   return s;
 }
 
-bool Exec(sqlite3* db, const char* sql) {
-  char* err = nullptr;
-  if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-    Log::Error(std::string("Preference store: ") + (err ? err : "unknown error") + " in: " + sql);
-    sqlite3_free(err);
-    return false;
+// One prepared statement, finalized when it goes out of scope.
+class Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) : rc_(sqlite3_prepare_v2(db, sql, -1, &st_, nullptr)) {}
+  ~Statement() { sqlite3_finalize(st_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  /// The next row, or the prepare's error when it failed.
+  int Step() { return st_ ? sqlite3_step(st_) : rc_; }
+  void Reset() { sqlite3_reset(st_); }
+  void Bind(int index, const std::string& text) {
+    sqlite3_bind_text(st_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
   }
-  return true;
-}
-
-void Finalize() {
-  Store& s = S();
-  for (sqlite3_stmt** st : {&s.get, &s.put, &s.del}) {
-    if (*st) sqlite3_finalize(*st);
-    *st = nullptr;
+  void Bind(int index, int value) { sqlite3_bind_int(st_, index, value); }
+  int Int(int column) const { return sqlite3_column_int(st_, column); }
+  sqlite3_int64 Int64(int column) const { return sqlite3_column_int64(st_, column); }
+  std::string Text(int column) const {
+    const unsigned char* text = sqlite3_column_text(st_, column);
+    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(st_, column))) : std::string();
   }
+  Entry Value(int kindColumn, int textColumn) const { return {static_cast<Kind>(Int(kindColumn)), Text(textColumn)}; }
+
+ private:
+  sqlite3_stmt* st_ = nullptr;
+  int rc_;
+};
+
+int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+// Only these say the file itself is bad; a lock, a read-only file or a full disk do not.
+bool IsDamage(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-void CloseDb() {
-  Store& s = S();
-  Finalize();
-  if (s.db) sqlite3_close(s.db);
-  s.db = nullptr;
-  s.inTransaction = false;
-}
-
-// Opens and checks the file; false when it is unusable (not a database, damaged).
-bool TryOpen(const std::string& path) {
-  Store& s = S();
-  if (sqlite3_open_v2(path.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) !=
-      SQLITE_OK) {
-    CloseDb();
-    return false;
+int Connect(const std::string& name, int flags, sqlite3** db) {
+  int rc = sqlite3_open_v2(name.c_str(), db, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
+  if (rc != SQLITE_OK) {
+    sqlite3_close(*db);
+    *db = nullptr;
   }
-  sqlite3_busy_timeout(s.db, 2000);
-  sqlite3_stmt* check = nullptr;
-  bool ok = sqlite3_prepare_v2(s.db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
-            sqlite3_step(check) == SQLITE_ROW &&
-            std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
-  if (check) sqlite3_finalize(check);
-  ok = ok && Exec(s.db, "PRAGMA journal_mode=WAL") && Exec(s.db, "PRAGMA synchronous=FULL") &&
-       Exec(s.db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value TEXT NOT NULL)") &&
-       sqlite3_prepare_v2(s.db, "SELECT kind, value FROM prefs WHERE key = ?1", -1, &s.get, nullptr) == SQLITE_OK &&
-       sqlite3_prepare_v2(s.db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", -1, &s.put, nullptr) ==
-           SQLITE_OK &&
-       sqlite3_prepare_v2(s.db, "DELETE FROM prefs WHERE key = ?1", -1, &s.del, nullptr) == SQLITE_OK;
-  if (!ok) CloseDb();
-  return ok;
+  return rc;
 }
 
-void MoveAside(const std::string& path) {
+void Configure(sqlite3* db) {
+  // Both fail harmlessly on a store that is locked or read-only; it keeps its own journal mode.
+  Exec(db, "PRAGMA journal_mode=WAL");
+  Exec(db, "PRAGMA synchronous=FULL");
+}
+
+// What reading a store found.
+struct Reading {
+  enum Result { Ok, Damaged, Unreadable } result = Ok;
+  // A lock held by another process kept the values from being read.
+  bool locked = false;
+  std::string reason;
+  std::map<std::string, Entry> values;
+};
+
+Reading Failed(sqlite3* db, int rc) {
+  Reading r;
+  r.result = IsDamage(rc) ? Reading::Damaged : Reading::Unreadable;
+  r.locked = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+  r.reason = sqlite3_errmsg(db);
+  return r;
+}
+
+// The quick check, then every value.
+Reading ReadAll(sqlite3* db) {
+  {
+    Statement check(db, "PRAGMA quick_check");
+    int rc = check.Step();
+    if (rc != SQLITE_ROW) return Failed(db, rc);
+    if (std::string verdict = check.Text(0); verdict != "ok") return {Reading::Damaged, false, "quick_check: " + verdict, {}};
+  }
+  Reading r;
+  Statement table(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
+  int rc = table.Step();
+  if (rc == SQLITE_DONE) return r;  // a new store
+  if (rc != SQLITE_ROW) return Failed(db, rc);
+  Statement all(db, "SELECT key, kind, value FROM prefs");
+  while ((rc = all.Step()) == SQLITE_ROW) r.values[all.Text(0)] = all.Value(1, 2);
+  if (rc != SQLITE_DONE) return Failed(db, rc);
+  return r;
+}
+
+// Reads a store whose folder cannot hold the journal files a normal read needs (a read-only
+// folder, a full disk): as an unchanging file, without them.
+Reading ReadImmutable(const std::string& path) {
+  std::string uri = "file:";
+  for (char c : std::filesystem::absolute(path).string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+      uri += escaped;
+    } else {
+      uri += c;
+    }
+  }
+  uri += "?immutable=1";
+  sqlite3* db = nullptr;
+  if (int rc = Connect(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, &db); rc != SQLITE_OK) {
+    return {Reading::Unreadable, false, sqlite3_errstr(rc), {}};
+  }
+  Reading r = ReadAll(db);
+  sqlite3_close(db);
+  return r;
+}
+
+// A header whose file format versions (bytes 18 and 19) are not ones SQLite writes makes a
+// healthy-looking store refuse every write: that is damage, not a read-only file.
+std::optional<std::string> HeaderDamage(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::array<char, 100> header{};
+  if (!in.read(header.data(), header.size())) return std::nullopt;
+  if (std::string_view(header.data(), 16) != std::string_view("SQLite format 3\0", 16)) return std::nullopt;
+  for (size_t at : {18u, 19u}) {
+    auto version = static_cast<unsigned char>(header[at]);
+    if (version != 1 && version != 2) {
+      return "header byte " + std::to_string(at) + " holds file format version " + std::to_string(version);
+    }
+  }
+  return std::nullopt;
+}
+
+// Writes every row again in a transaction that is rolled back: damage that reads pass over can
+// still fail every write ("database disk image is malformed").
+std::pair<int, std::string> ProbeWrite(sqlite3* db) {
+  int rc = Exec(db, "BEGIN IMMEDIATE");
+  if (rc == SQLITE_OK) rc = Exec(db, kCreateTable);
+  if (rc == SQLITE_OK) rc = Exec(db, "UPDATE prefs SET key = key");
+  std::string reason = rc == SQLITE_OK ? std::string() : sqlite3_errmsg(db);
+  if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK");
+  return {rc, reason};
+}
+
+// Every value a damaged store still gives up: in key order through the key index, then the
+// rows the index does not reach in table order. Each read stops at the first bad page.
+std::map<std::string, Entry> Salvage(sqlite3* db) {
+  std::map<std::string, Entry> out;
+  std::set<sqlite3_int64> seen;
+  for (const char* sql : {"SELECT rowid, key, kind, value FROM prefs ORDER BY key", "SELECT rowid, key, kind, value FROM prefs NOT INDEXED"}) {
+    Statement rows(db, sql);
+    while (rows.Step() == SQLITE_ROW) {
+      if (seen.insert(rows.Int64(0)).second) out.try_emplace(rows.Text(1), rows.Value(2, 3));
+    }
+  }
+  return out;
+}
+
+// Renames the store and its journal files; the new name, or nothing when it could not move.
+std::optional<std::string> MoveAside(const std::string& path, std::string& error) {
   auto stamp = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
   std::string aside = path + ".corrupt-" + std::to_string(stamp);
   std::error_code ec;
+  for (int n = 2; std::filesystem::exists(aside, ec); ++n) aside = path + ".corrupt-" + std::to_string(stamp) + "-" + std::to_string(n);
   std::filesystem::rename(path, aside, ec);
+  if (ec) {
+    error = ec.message();
+    return std::nullopt;
+  }
   for (const char* suffix : {"-wal", "-shm"}) {
-    std::filesystem::rename(path + suffix, aside + suffix, ec);
+    if (std::filesystem::exists(path + suffix, ec)) std::filesystem::rename(path + suffix, aside + suffix, ec);
   }
-  Log::Error("Preference store " + path + " is damaged or not a database; kept as " + aside + " and started afresh.");
+  return aside;
 }
 
-void Begin() {
-  Store& s = S();
-  if (s.db && !s.inTransaction) s.inTransaction = Exec(s.db, "BEGIN");
+size_t PendingCount() {
+  const Store& s = S();
+  return s.pending.size() + (s.pendingClear ? 1 : 0);
 }
 
-void Put(const std::string& key, Kind kind, const std::string& value) {
+// Writes every pending change in one transaction; the error and its message when it failed.
+std::pair<int, std::string> CommitPending() {
   Store& s = S();
-  if (!s.db) {
-    s.memory[key] = {kind, value};
-    return;
+  sqlite3* db = s.db;
+  // A failed commit may leave its transaction open; the pending changes are still in memory.
+  if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK");
+  int rc = Exec(db, "BEGIN IMMEDIATE");
+  if (rc == SQLITE_OK) rc = Exec(db, kCreateTable);
+  if (rc == SQLITE_OK && s.pendingClear) rc = Exec(db, "DELETE FROM prefs");
+  if (rc == SQLITE_OK) {
+    Statement put(db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)");
+    Statement del(db, "DELETE FROM prefs WHERE key = ?1");
+    for (const auto& [key, change] : s.pending) {
+      Statement& st = change ? put : del;
+      st.Reset();
+      st.Bind(1, key);
+      if (change) {
+        st.Bind(2, static_cast<int>(change->kind));
+        st.Bind(3, change->text);
+      }
+      if (int step = st.Step(); step != SQLITE_DONE) {
+        rc = step;
+        break;
+      }
+    }
   }
-  Begin();
-  sqlite3_reset(s.put);
-  sqlite3_bind_text(s.put, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  sqlite3_bind_int(s.put, 2, static_cast<int>(kind));
-  sqlite3_bind_text(s.put, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-  if (sqlite3_step(s.put) != SQLITE_DONE) Log::Error(std::string("Preference store: cannot write ") + key + ": " + sqlite3_errmsg(s.db));
-  sqlite3_reset(s.put);
+  if (rc == SQLITE_OK) rc = Exec(db, "COMMIT");
+  if (rc == SQLITE_OK) return {rc, {}};
+  std::string reason = sqlite3_errmsg(db);
+  if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK");
+  return {rc, reason};
 }
 
-bool Get(const std::string& key, Kind& kind, std::string& value) {
+void ReportFailedSave(const std::string& reason) {
   Store& s = S();
-  if (!s.db) {
-    auto it = s.memory.find(key);
-    if (it == s.memory.end()) return false;
-    kind = it->second.first;
-    value = it->second.second;
-    return true;
+  // Once per run of failures: the game keeps trying at every save.
+  if (s.failedSaves++ == 0) {
+    Log::Error("Preference store " + s.path + " cannot be saved right now (" + reason + "); " + std::to_string(PendingCount()) +
+               " changes are kept and saved as soon as it can be.");
   }
-  sqlite3_reset(s.get);
-  sqlite3_bind_text(s.get, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  bool found = false;
-  if (sqlite3_step(s.get) == SQLITE_ROW) {
-    kind = static_cast<Kind>(sqlite3_column_int(s.get, 0));
-    const unsigned char* text = sqlite3_column_text(s.get, 1);
-    value.assign(text ? reinterpret_cast<const char*>(text) : "", static_cast<size_t>(sqlite3_column_bytes(s.get, 1)));
-    found = true;
+}
+
+// A damaged store: its readable values seed a fresh store, the file itself is kept aside.
+bool StartAfresh(sqlite3* damaged, const std::string& reason) {
+  Store& s = S();
+  s.values = damaged ? Salvage(damaged) : std::map<std::string, Entry>{};
+  if (damaged) sqlite3_close(damaged);
+  std::string count = std::to_string(s.values.size());
+  std::string error;
+  std::optional<std::string> aside = MoveAside(s.path, error);
+  if (!aside) {
+    Log::Error("Preference store " + s.path + " is damaged (" + reason + ") and cannot be moved aside (" + error + "); the " + count +
+               " values still readable are used, but progress cannot be saved this session.");
+    return false;
   }
-  sqlite3_reset(s.get);
-  return found;
+  Log::Error("Preference store " + s.path + " is damaged (" + reason + "); kept as " + *aside + " and started afresh with the " + count +
+             " values that could still be read.");
+  s.loaded = true;
+  for (const auto& [key, entry] : s.values) s.pending[key] = entry;
+  if (Connect(s.path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &s.db) == SQLITE_OK) {
+    sqlite3_busy_timeout(s.db, kSaveBusyMs);
+    Configure(s.db);
+  }
+  PlayerPrefs::Save();
+  return true;
+}
+
+std::string Quote(const std::string& text) {
+  constexpr size_t kShown = 40;
+  if (text.size() <= kShown) return "\"" + text + "\"";
+  return "\"" + text.substr(0, kShown) + "...\" (" + std::to_string(text.size()) + " bytes)";
+}
+
+const char* KindName(Kind kind) {
+  switch (kind) {
+    case Kind::Int: return "an int";
+    case Kind::Float: return "a float";
+    case Kind::String: return "a string";
+  }
+  return "a value of unknown type";
+}
+
+// The stored entry of `kind` for the key, or nothing (an entry of another kind is logged).
+const Entry* Find(const std::string& key, Kind kind, const std::string& defaultText) {
+  const Store& s = S();
+  auto it = s.values.find(key);
+  if (it == s.values.end()) return nullptr;
+  if (it->second.kind != kind) {
+    Log::Error("Preference " + key + " holds " + KindName(it->second.kind) + ", not " + KindName(kind) + "; " + defaultText + " is used.");
+    return nullptr;
+  }
+  return &it->second;
+}
+
+// The whole text as a T, or the default and an error naming the key.
+template <class T>
+T Parse(const std::string& key, const Entry& entry, T defaultValue, const std::string& defaultText) {
+  T value{};
+  const char* end = entry.text.data() + entry.text.size();
+  auto [at, ec] = std::from_chars(entry.text.data(), end, value);
+  if (ec == std::errc() && at == end && !entry.text.empty()) return value;
+  Log::Error("Preference " + key + ": the stored text " + Quote(entry.text) + " is not " + KindName(entry.kind) + "; " + defaultText +
+             " is used.");
+  return defaultValue;
+}
+
+void Put(const std::string& key, Kind kind, std::string text) {
+  Store& s = S();
+  s.values[key] = {kind, text};
+  s.pending[key] = Entry{kind, std::move(text)};
+}
+
+std::string FloatText(float value) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(value));
+  return buf;
 }
 
 }  // namespace
@@ -140,99 +352,139 @@ bool Get(const std::string& key, Kind& kind, std::string& value) {
 bool PlayerPrefs::Open(const std::string& path) {
   Close();
   Store& s = S();
+  s = Store{};
   s.path = path;
-  s.memory.clear();
   std::error_code ec;
   if (auto dir = std::filesystem::path(path).parent_path(); !dir.empty()) std::filesystem::create_directories(dir, ec);
-  if (TryOpen(path)) return true;
-  if (std::filesystem::exists(path)) {
-    MoveAside(path);
-    if (TryOpen(path)) return true;
+  bool existed = std::filesystem::exists(path, ec);
+
+  sqlite3* db = nullptr;
+  int rc = Connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &db);
+  if (rc != SQLITE_OK && !existed) {
+    s.loaded = true;
+    Log::Error("Preference store " + path + " cannot be created (" + sqlite3_errstr(rc) +
+               "); progress is kept in memory and saved once the file can be created.");
+    return false;
   }
-  Log::Error("Preference store " + path + " cannot be opened; progress is kept in memory only this session.");
+  Reading reading{Reading::Unreadable, false, sqlite3_errstr(rc), {}};
+  if (db) {
+    sqlite3_busy_timeout(db, kOpenBusyMs);
+    reading = ReadAll(db);
+  }
+  if (reading.result == Reading::Ok) {
+    if (auto header = HeaderDamage(path)) return StartAfresh(db, *header);
+    Configure(db);
+    sqlite3_busy_timeout(db, kSaveBusyMs);
+    if (auto [probe, reason] = ProbeWrite(db); probe != SQLITE_OK) {
+      if (IsDamage(probe)) return StartAfresh(db, "a write fails: " + reason);
+      Log::Error("Preference store " + path + " is read but cannot be written right now (" + reason +
+                 "); progress cannot be saved until it can, and the game keeps trying.");
+    }
+    s.db = db;
+    s.values = std::move(reading.values);
+    s.loaded = true;
+    return true;
+  }
+  if (reading.result == Reading::Damaged) return StartAfresh(db, reading.reason);
+
+  // Not damaged, only unreadable for now: a lock, a read-only folder, a full disk.
+  if (!reading.locked) {
+    Reading still = ReadImmutable(path);
+    if (still.result == Reading::Ok) {
+      if (db) sqlite3_busy_timeout(db, kSaveBusyMs);
+      s.db = db;
+      s.values = std::move(still.values);
+      s.loaded = true;
+      Log::Error("Preference store " + path + " can be read but not written right now (" + reading.reason +
+                 "); progress cannot be saved until it can, and the game keeps trying.");
+      return true;
+    }
+  }
+  if (db) sqlite3_close(db);
+  Log::Error("Preference store " + path + " cannot be read (" + reading.reason +
+             "); this session starts from defaults and never writes the file, which keeps its progress.");
   return false;
 }
 
 void PlayerPrefs::Close() {
-  Save();
-  CloseDb();
+  Store& s = S();
+  if (HasUnsavedChanges() && !Save()) {
+    Log::Error("Preference store " + s.path + " closed with " + std::to_string(PendingCount()) + " changes that could not be saved.");
+  }
+  if (s.db) sqlite3_close(s.db);
+  std::string path = s.path;
+  s = Store{};
+  s.path = path;
 }
 
-bool PlayerPrefs::IsOpen() { return S().db != nullptr; }
 const std::string& PlayerPrefs::path() { return S().path; }
 
 void PlayerPrefs::SetInt(const std::string& key, int value) { Put(key, Kind::Int, std::to_string(value)); }
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
-  Kind kind;
-  std::string value;
-  if (!Get(key, kind, value) || kind != Kind::Int) return defaultValue;
-  try {
-    return std::stoi(value);
-  } catch (...) {
-    return defaultValue;
-  }
+  std::string defaultText = std::to_string(defaultValue);
+  const Entry* entry = Find(key, Kind::Int, defaultText);
+  return entry ? Parse<int>(key, *entry, defaultValue, defaultText) : defaultValue;
 }
 
-void PlayerPrefs::SetFloat(const std::string& key, float value) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(value));
-  Put(key, Kind::Float, buf);
-}
+void PlayerPrefs::SetFloat(const std::string& key, float value) { Put(key, Kind::Float, FloatText(value)); }
 
 float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
-  Kind kind;
-  std::string value;
-  if (!Get(key, kind, value) || kind != Kind::Float) return defaultValue;
-  try {
-    return std::stof(value);
-  } catch (...) {
-    return defaultValue;
-  }
+  std::string defaultText = FloatText(defaultValue);
+  const Entry* entry = Find(key, Kind::Float, defaultText);
+  return entry ? Parse<float>(key, *entry, defaultValue, defaultText) : defaultValue;
 }
 
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Put(key, Kind::String, value); }
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
-  Kind kind;
-  std::string value;
-  if (!Get(key, kind, value) || kind != Kind::String) return defaultValue;
-  return value;
+  const Entry* entry = Find(key, Kind::String, Quote(defaultValue));
+  return entry ? entry->text : defaultValue;
 }
 
-bool PlayerPrefs::HasKey(const std::string& key) {
-  Kind kind;
-  std::string value;
-  return Get(key, kind, value);
-}
+bool PlayerPrefs::HasKey(const std::string& key) { return S().values.count(key) > 0; }
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
   Store& s = S();
-  if (!s.db) {
-    s.memory.erase(key);
-    return;
-  }
-  Begin();
-  sqlite3_reset(s.del);
-  sqlite3_bind_text(s.del, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  sqlite3_step(s.del);
-  sqlite3_reset(s.del);
+  s.values.erase(key);
+  s.pending[key] = std::nullopt;
 }
 
 void PlayerPrefs::DeleteAll() {
   Store& s = S();
-  if (!s.db) {
-    s.memory.clear();
-    return;
-  }
-  Begin();
-  Exec(s.db, "DELETE FROM prefs");
+  s.values.clear();
+  s.pending.clear();
+  s.pendingClear = true;
 }
 
-void PlayerPrefs::Save() {
+bool PlayerPrefs::Save() {
   Store& s = S();
-  if (s.db && s.inTransaction) {
-    Exec(s.db, "COMMIT");
-    s.inTransaction = false;
+  if (!HasUnsavedChanges()) return true;
+  if (!s.loaded) {
+    ReportFailedSave("its stored values could not be read, so this session does not overwrite them");
+    return false;
   }
+  if (!s.db) {
+    if (int rc = Connect(s.path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &s.db); rc != SQLITE_OK) {
+      ReportFailedSave(std::string("the file cannot be created: ") + sqlite3_errstr(rc));
+      return false;
+    }
+    sqlite3_busy_timeout(s.db, kSaveBusyMs);
+    Configure(s.db);
+  }
+  auto [rc, reason] = CommitPending();
+  if (rc != SQLITE_OK) {
+    ReportFailedSave(reason);
+    return false;
+  }
+  if (s.failedSaves > 0) Log::Info("Preference store " + s.path + " saved again after " + std::to_string(s.failedSaves) + " failed saves.");
+  s.pending.clear();
+  s.pendingClear = false;
+  s.failedSaves = 0;
+  return true;
+}
+
+bool PlayerPrefs::HasUnsavedChanges() {
+  const Store& s = S();
+  return !s.pending.empty() || s.pendingClear;
 }

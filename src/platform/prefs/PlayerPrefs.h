@@ -1,20 +1,26 @@
 #pragma once
 // The preference store: int, float and string values by key in one SQLite database (WAL,
-// synchronous=FULL, so a committed save survives a power cut). Writes wait in an open
-// transaction until Save commits them.
+// synchronous=FULL, so a committed save survives a power cut). Every value is read into memory
+// when the store opens; changes wait in memory until Save commits them in one transaction, so a
+// save that fails (a lock held by another process, a read-only folder, a full disk) loses
+// nothing and the next Save tries again.
 #include <string>
 
 class PlayerPrefs {
  public:
-  /// Opens (or creates) the store at `path`. A file that is not a database or fails its
-  /// integrity check is moved aside as "<path>.corrupt-<time>" and a fresh store starts.
-  /// Returns false only when no store could be opened at all (values then live in memory).
+  /// Opens (or creates) the store at `path` and reads every value. Only a damaged file (not a
+  /// database, failing its quick check or a write probe, or a header that forbids writing) is
+  /// moved aside as "<path>.corrupt-<time>"; a fresh store then starts with every value that
+  /// could still be read. A store that is locked, read-only or on a full disk is read as it is
+  /// and saved once it can be. Returns false when the stored values could not be read: the
+  /// session then starts from defaults and never writes the file, which keeps its progress.
   static bool Open(const std::string& path);
-  /// Commits and closes.
+  /// A last Save, then closes; changes that could not be saved are reported in the log.
   static void Close();
-  static bool IsOpen();
   static const std::string& path();
 
+  /// A value of another type under the key, or text that is not a number, gives the default and
+  /// an error naming the key.
   static void SetInt(const std::string& key, int value);
   static int GetInt(const std::string& key, int defaultValue = 0);
   static void SetFloat(const std::string& key, float value);
@@ -24,6 +30,10 @@ class PlayerPrefs {
   static bool HasKey(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
-  /// Commits every change since the last Save.
-  static void Save();
+  /// Commits every change not yet committed. True when they are on disk (or there were none);
+  /// false when the store cannot be written now: the changes stay pending for the next Save.
+  /// Waits at most a few milliseconds for a lock held by another process.
+  static bool Save();
+  /// Changes that no Save has committed yet.
+  static bool HasUnsavedChanges();
 };

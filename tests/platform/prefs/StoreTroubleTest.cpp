@@ -1,0 +1,258 @@
+// The preference store when its file is in trouble: locked by another process, in a read-only
+// folder, damaged in ways reads do not see, or holding malformed numbers.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sqlite3.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/Log.h"
+#include "platform/prefs/PlayerPrefs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A second connection to the store, as another process would hold it.
+class OtherConnection {
+ public:
+  explicit OtherConnection(const std::string& path) { sqlite3_open(path.c_str(), &db_); }
+  ~OtherConnection() { sqlite3_close(db_); }
+  OtherConnection(const OtherConnection&) = delete;
+  OtherConnection& operator=(const OtherConnection&) = delete;
+  void Exec(const char* sql) { ASSERT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_); }
+  /// The committed text under the key, as a new launch would find it.
+  std::string Committed(const std::string& key) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db_, "SELECT value FROM prefs WHERE key = ?1", -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    std::string value = sqlite3_step(st) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(st, 0)) : "<missing>";
+    sqlite3_finalize(st);
+    return value;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+class StoreTrouble : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("prefs-trouble-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    path = (dir / "save.db").string();
+  }
+  void TearDown() override {
+    PlayerPrefs::Close();
+    fs::remove_all(dir);
+  }
+  /// A healthy store holding a player's progress, closed.
+  void WriteProgress() {
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    PlayerPrefs::SetInt("CurrentLevelIndex", 7);
+    PlayerPrefs::SetInt("UILevelIndex", 8);
+    PlayerPrefs::SetInt("PlayerCoinCount", 1234);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Close();
+  }
+  void ExpectProgress(const char* when) {
+    EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevelIndex", -1), 7) << when;
+    EXPECT_EQ(PlayerPrefs::GetInt("UILevelIndex", -1), 8) << when;
+    EXPECT_EQ(PlayerPrefs::GetInt("PlayerCoinCount", -1), 1234) << when;
+  }
+  int FilesMovedAside() const {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(dir)) n += e.path().filename().string().find("save.db.corrupt-") == 0;
+    return n;
+  }
+  void Relaunch() {
+    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+  }
+
+  fs::path dir;
+  std::string path;
+};
+
+// Makes a folder refuse new files while it lives: by its mode, or, for root (whom modes do not
+// stop), by the file system's immutable flag.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(const fs::path& dir) : dir_(dir) {
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    if (Refuses()) return;
+    fd_ = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
+    int flags = 0;
+    if (fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags |= FS_IMMUTABLE_FL;
+      immutable_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+  }
+  ~ReadOnlyFolder() { Lift(); }
+  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+  bool Refuses() const {
+    fs::path probe = dir_ / "probe";
+    bool created = std::ofstream(probe).good();
+    std::error_code ec;
+    fs::remove(probe, ec);
+    return !created;
+  }
+  void Lift() {
+    if (immutable_) {
+      int flags = 0;
+      ::ioctl(fd_, FS_IOC_GETFLAGS, &flags);
+      flags &= ~FS_IMMUTABLE_FL;
+      ::ioctl(fd_, FS_IOC_SETFLAGS, &flags);
+      immutable_ = false;
+    }
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    fs::permissions(dir_, fs::perms::owner_all);
+  }
+
+ private:
+  fs::path dir_;
+  int fd_ = -1;
+  bool immutable_ = false;
+};
+
+}  // namespace
+
+TEST_F(StoreTrouble, ALockedStoreIsReadAsItIsAndEveryChangeIsCommittedOnceTheLockGoes) {
+  WriteProgress();
+  OtherConnection other(path);
+  other.Exec("BEGIN EXCLUSIVE");
+  LogCapture log;
+  ASSERT_TRUE(PlayerPrefs::Open(path));
+  ExpectProgress("while locked");
+  EXPECT_EQ(FilesMovedAside(), 0);
+  EXPECT_FALSE(log.Contains(LogLevel::Error, "kept as"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot be written right now"));
+
+  PlayerPrefs::SetInt("PlayerCoinCount", 1500);
+  PlayerPrefs::DeleteKey("UILevelIndex");
+  for (int i = 0; i < 12; ++i) EXPECT_FALSE(PlayerPrefs::Save()) << "save " << i;
+  EXPECT_TRUE(PlayerPrefs::HasUnsavedChanges());
+  int saveErrors = 0;
+  for (const LogLine& line : log.Lines()) saveErrors += line.text.find("cannot be saved right now") != std::string::npos;
+  EXPECT_EQ(saveErrors, 1) << "one error for a run of failed saves";
+
+  other.Exec("ROLLBACK");
+  EXPECT_TRUE(PlayerPrefs::Save());
+  EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
+  EXPECT_EQ(other.Committed("PlayerCoinCount"), "1500");
+  EXPECT_EQ(other.Committed("UILevelIndex"), "<missing>");
+}
+
+TEST_F(StoreTrouble, AReadOnlyFolderIsReadAsItIsAndSavedOnceItCanBeWritten) {
+  WriteProgress();
+  ReadOnlyFolder folder(dir);
+  if (!folder.Refuses()) GTEST_SKIP() << "running as root without an immutable flag: no folder here refuses writes";
+  LogCapture log;
+  PlayerPrefs::Open(path);
+  ExpectProgress("in a read-only folder");
+  EXPECT_FALSE(log.Contains(LogLevel::Error, "kept as"));
+  PlayerPrefs::SetInt("PlayerCoinCount", 1500);
+  EXPECT_FALSE(PlayerPrefs::Save());
+
+  folder.Lift();
+  EXPECT_EQ(FilesMovedAside(), 0);
+  EXPECT_TRUE(PlayerPrefs::Save());
+  Relaunch();
+  EXPECT_EQ(PlayerPrefs::GetInt("PlayerCoinCount"), 1500);
+}
+
+TEST_F(StoreTrouble, AStoreThatReadsButCannotBeWrittenIsKeptAsideAndItsValuesSeedAFreshOne) {
+  struct Case {
+    const char* what;
+    // Damages the closed store's bytes.
+    void (*damage)(std::string& bytes);
+  };
+  const Case cases[] = {
+      {"a header byte that forbids writing", [](std::string& bytes) { bytes[18] = 3; }},
+      // The table's copy of a key no longer matches its index entry: reads and the quick check
+      // pass, every write of that row fails as malformed.
+      {"a key flipped in the table", [](std::string& bytes) { bytes[bytes.find("PlayerCoinCount1234")] ^= 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    WriteProgress();
+    std::string bytes;
+    {
+      std::ifstream in(path, std::ios::binary);
+      bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    c.damage(bytes);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+
+    LogCapture log;
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "kept as"));
+    EXPECT_EQ(FilesMovedAside(), 1);
+    ExpectProgress("seeded from the damaged store");
+    PlayerPrefs::SetInt("PlayerCoinCount", 1500);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    Relaunch();
+    EXPECT_EQ(PlayerPrefs::GetInt("PlayerCoinCount"), 1500);
+    EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevelIndex"), 7) << "the seed was committed";
+    EXPECT_EQ(FilesMovedAside(), 1) << "the fresh store is healthy";
+    PlayerPrefs::Close();
+  }
+}
+
+TEST_F(StoreTrouble, AStoreThatCannotBeCreatedSaysSoAndNeverClaimsASave) {
+  std::ofstream(dir / "file") << "a file where the data folder should be";
+  LogCapture log;
+  EXPECT_FALSE(PlayerPrefs::Open((dir / "file" / "save.db").string()));
+  PlayerPrefs::SetInt("PlayerCoinCount", 3);
+  EXPECT_FALSE(PlayerPrefs::Save());
+  EXPECT_EQ(PlayerPrefs::GetInt("PlayerCoinCount"), 3);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot be saved right now"));
+}
+
+TEST_F(StoreTrouble, OnlyWholeNumbersReadAsNumbersAnythingElseIsTheDefaultAndNamesTheKey) {
+  struct Case {
+    int kind;  // as the store tags it: 0 int, 1 float
+    std::string text;
+  };
+  const Case cases[] = {{0, "abc"}, {0, std::string(5 << 20, '7') + "x"}, {0, "3abc"}, {0, "3.7"}, {0, " 3"}, {0, ""},
+                        {0, "99999999999"}, {1, "0.5x"}, {1, "half"}, {1, ""}};
+  ASSERT_TRUE(PlayerPrefs::Open(path));
+  PlayerPrefs::SetInt("seed", 1);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  PlayerPrefs::Close();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 20));
+    {
+      sqlite3* db = nullptr;
+      sqlite3_open(path.c_str(), &db);
+      sqlite3_stmt* st = nullptr;
+      sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES ('Number', ?1, ?2)", -1, &st, nullptr);
+      sqlite3_bind_int(st, 1, c.kind);
+      sqlite3_bind_text(st, 2, c.text.data(), static_cast<int>(c.text.size()), SQLITE_TRANSIENT);
+      ASSERT_EQ(sqlite3_step(st), SQLITE_DONE);
+      sqlite3_finalize(st);
+      sqlite3_close(db);
+    }
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    LogCapture log;
+    if (c.kind == 0) {
+      EXPECT_EQ(PlayerPrefs::GetInt("Number", 42), 42);
+    } else {
+      EXPECT_EQ(PlayerPrefs::GetFloat("Number", 0.25f), 0.25f);
+    }
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Number"));
+    for (const LogLine& line : log.Lines()) EXPECT_LT(line.text.size(), 300u) << "a long text is not copied into the log";
+    PlayerPrefs::Close();
+  }
+}
