@@ -57,6 +57,47 @@ class SavedProgress : public ::testing::Test {
   // What a new run finds on the device.
   nlohmann::json ProgressOfANewRun() { return RunToEnd({"--frames", "3"})["progress"]; }
 
+  // Runs the game on a script with no frame limit and kills it as soon as its output shows
+  // `marker`; returns the output.
+  std::string RunUntilKilledAt(const std::string& script, const std::string& marker) {
+    int out[2];
+    EXPECT_EQ(::pipe(out), 0);
+    pid_t child = ::fork();
+    EXPECT_GE(child, 0);
+    if (child == 0) {
+      ::dup2(out[1], STDERR_FILENO);
+      ::dup2(out[1], STDOUT_FILENO);
+      ::close(out[0]);
+      ::close(out[1]);
+      // No frame limit: the game would run on until something stops it.
+      auto args = Args({"--script", script});
+      std::vector<char*> argv;
+      for (auto& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      ::execv(argv[0], argv.data());
+      ::_exit(127);
+    }
+    ::close(out[1]);
+
+    std::string output;
+    std::array<char, 512> buf;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (output.find(marker) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+      pollfd ready{out[0], POLLIN, 0};
+      if (::poll(&ready, 1, 100) <= 0) continue;
+      ssize_t n = ::read(out[0], buf.data(), buf.size());
+      if (n <= 0) break;
+      output.append(buf.data(), static_cast<size_t>(n));
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(out[0]);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "the game ended by itself:\n" << output;
+    EXPECT_NE(output.find(marker), std::string::npos) << output;
+    return output;
+  }
+
   fs::path dir;
 };
 }  // namespace
@@ -80,46 +121,17 @@ TEST_F(SavedProgress, ANewRunFindsWhatTheLastOneChangedBeforeItQuit) {
 }
 
 TEST_F(SavedProgress, AKilledProcessKeepsTheProgressOfItsLastLevelResult) {
-  std::string script = Script("win.txt", "0.2 key f1\n0.4 key n\n");
-  int out[2];
-  ASSERT_EQ(::pipe(out), 0);
-  pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::dup2(out[1], STDERR_FILENO);
-    ::dup2(out[1], STDOUT_FILENO);
-    ::close(out[0]);
-    ::close(out[1]);
-    // No frame limit: the game would run on until something stops it.
-    auto args = Args({"--script", script});
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    ::execv(argv[0], argv.data());
-    ::_exit(127);
-  }
-  ::close(out[1]);
-
-  // Kill it as soon as it reports the level result's save.
-  std::string output;
-  std::array<char, 512> buf;
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (output.find("Progress saved") == std::string::npos && std::chrono::steady_clock::now() < deadline) {
-    pollfd ready{out[0], POLLIN, 0};
-    if (::poll(&ready, 1, 100) <= 0) continue;
-    ssize_t n = ::read(out[0], buf.data(), buf.size());
-    if (n <= 0) break;
-    output.append(buf.data(), static_cast<size_t>(n));
-  }
-  ::kill(child, SIGKILL);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ::close(out[0]);
-  ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended by itself:\n" << output;
-  ASSERT_NE(output.find("Progress saved"), std::string::npos) << output;
-
+  // Killed as soon as it reports the level result's save.
+  RunUntilKilledAt(Script("win.txt", "0.2 key f1\n0.4 key n\n"), "Progress saved");
   auto progress = ProgressOfANewRun();
   EXPECT_EQ(progress["uILevelIndex"], 2);
   EXPECT_EQ(progress["currentLevelIndex"], 1);
+  EXPECT_EQ(progress["playerCoinCount"], 100);
+}
+
+TEST_F(SavedProgress, CoinsCreditedAfterTheResultSurviveAKillRightAfterTheCredit) {
+  RunUntilKilledAt(Script("win-then-coins.txt", "0.2 key n\n0.8 key f1\n"), "coins credited");
+  auto progress = ProgressOfANewRun();
+  EXPECT_EQ(progress["uILevelIndex"], 2);
   EXPECT_EQ(progress["playerCoinCount"], 100);
 }

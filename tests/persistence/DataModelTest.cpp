@@ -101,12 +101,14 @@ TEST_F(DataModelTest, MalformedStoredTextGivesTheDefaultNamesTheKeyAndStaysStore
   for (Case c : {Case{"SonKeyLeveli", "0,x"}, Case{"DogLevels", "1,,2"}, Case{"LastEnterTime", "the day before"}}) {
     PlayerPrefs::SetString(c.key, c.text);
   }
+  StoreRaw("GoldCount", 0, "3abc");
   LogCapture log;
+  EXPECT_EQ(DataModel::GoldCount(), 0) << "a number is read whole or not at all";
   EXPECT_EQ(*DataModel::SonKeyLeveli(), (std::vector<int>{0, 0}));
   EXPECT_EQ(*DataModel::DogLevels(), (std::vector<int>{0, 8, 16, 25, 41, 60, 85}));
   DateTime before = DateTime::Now();
   EXPECT_GE(DataModel::LastEnterTime(), before);
-  for (const char* key : {"SonKeyLeveli", "DogLevels", "LastEnterTime"}) {
+  for (const char* key : {"SonKeyLeveli", "DogLevels", "LastEnterTime", "GoldCount"}) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, key)) << key;
   }
   EXPECT_EQ(PlayerPrefs::GetString("SonKeyLeveli"), "0,x");

@@ -4,12 +4,16 @@
 
 #include "content/course/PlatformThemes.h"
 #include "course/Platform.h"
+#include "persistence/LevelData.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/Shader.h"
+
+// The progress record checks a stored theme selection against this many themes.
+static_assert(PlatformThemes::kCount == LevelData::kThemeCount);
 
 namespace {
 constexpr float kZoneHeight = 1.2f;  // of the reaction zone above the top face [Units: m]

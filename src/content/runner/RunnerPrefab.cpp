@@ -3,6 +3,7 @@
 #include "content/runner/PartBuilder.h"
 #include "content/runner/RunnerCar.h"
 #include "content/runner/RunnerSkins.h"
+#include "persistence/LevelData.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
@@ -11,6 +12,9 @@
 #include "runner/CameraFollow.h"
 #include "runner/Player.h"
 #include "runner/PlayerAnimatorSub.h"
+
+// The progress record checks a stored skin selection against this many skins.
+static_assert(RunnerSkins::kCount == LevelData::kSkinCount);
 
 namespace {
 // The root runs 0.5 above the course surface: the leap lands it at y 2 on a course at 1.5.
