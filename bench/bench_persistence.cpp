@@ -1,6 +1,8 @@
-// Saving progress on a real SQLite store: one typed setting (one commit) and the whole progress
-// record (every key, one commit).
+// Saving progress on a real SQLite store: one typed setting (one commit), the whole progress
+// record (every key, one commit), and a save that another process's lock refuses (it must
+// give up within a few milliseconds, not stall the frame).
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -49,3 +51,19 @@ static void BM_LevelDataSaveDatas(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LevelDataSaveDatas)->Unit(benchmark::kMicrosecond);
+
+static void BM_LevelDataCommitWhileLocked(benchmark::State& state) {
+  BenchStore store("locked");
+  LevelData::InitDatas();
+  LevelData::Commit();
+  sqlite3* other = nullptr;
+  sqlite3_open(PlayerPrefs::path().c_str(), &other);
+  sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+  for (auto _ : state) {
+    ++LevelData::playerCoinCount;
+    benchmark::DoNotOptimize(LevelData::Commit());
+  }
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+}
+BENCHMARK(BM_LevelDataCommitWhileLocked)->Unit(benchmark::kMillisecond);

@@ -262,12 +262,17 @@ std::pair<int, std::string> CommitPending() {
   return {rc, reason};
 }
 
+std::string Changes(size_t n) { return std::to_string(n) + (n == 1 ? " change" : " changes"); }
+
 void ReportFailedSave(const std::string& reason) {
   Store& s = S();
   // Once per run of failures: the game keeps trying at every save.
-  if (s.failedSaves++ == 0) {
-    Log::Error("Preference store " + s.path + " cannot be saved right now (" + reason + "); " + std::to_string(PendingCount()) +
-               " changes are kept and saved as soon as it can be.");
+  if (s.failedSaves++ > 0) return;
+  if (s.loaded) {
+    Log::Error("Preference store " + s.path + " cannot be saved right now (" + reason + "); " + Changes(PendingCount()) +
+               " kept and saved as soon as it can be.");
+  } else {
+    Log::Error("Preference store " + s.path + " cannot be saved this session (" + reason + ").");
   }
 }
 
@@ -391,9 +396,18 @@ bool PlayerPrefs::Open(const std::string& path) {
   if (!reading.locked) {
     Reading still = ReadImmutable(path);
     if (still.result == Reading::Ok) {
+      s.values = std::move(still.values);
+      // Commits still in the write-ahead log were not read: saving these values over them
+      // would lose that progress.
+      std::error_code walError;
+      if (std::filesystem::exists(path + "-wal", walError) && std::filesystem::file_size(path + "-wal", walError) > 0) {
+        if (db) sqlite3_close(db);
+        Log::Error("Preference store " + path + " can only be read without its write-ahead log (" + reading.reason +
+                   "); the latest saves may be missing, so this session never writes the file.");
+        return false;
+      }
       if (db) sqlite3_busy_timeout(db, kSaveBusyMs);
       s.db = db;
-      s.values = std::move(still.values);
       s.loaded = true;
       Log::Error("Preference store " + path + " can be read but not written right now (" + reading.reason +
                  "); progress cannot be saved until it can, and the game keeps trying.");
@@ -409,7 +423,7 @@ bool PlayerPrefs::Open(const std::string& path) {
 void PlayerPrefs::Close() {
   Store& s = S();
   if (HasUnsavedChanges() && !Save()) {
-    Log::Error("Preference store " + s.path + " closed with " + std::to_string(PendingCount()) + " changes that could not be saved.");
+    Log::Error("Preference store " + s.path + " closed with " + Changes(PendingCount()) + " that could not be saved.");
   }
   if (s.db) sqlite3_close(s.db);
   std::string path = s.path;

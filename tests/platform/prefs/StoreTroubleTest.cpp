@@ -152,6 +152,22 @@ TEST_F(StoreTrouble, ALockedStoreIsReadAsItIsAndEveryChangeIsCommittedOnceTheLoc
   EXPECT_EQ(other.Committed("UILevelIndex"), "<missing>");
 }
 
+TEST_F(StoreTrouble, AStoreLockedEvenAgainstReadersIsNeitherMovedAsideNorOverwritten) {
+  WriteProgress();
+  OtherConnection other(path);
+  // Without a write-ahead log an exclusive lock keeps readers out too.
+  other.Exec("PRAGMA journal_mode=DELETE");
+  other.Exec("BEGIN EXCLUSIVE");
+  EXPECT_FALSE(PlayerPrefs::Open(path));
+  EXPECT_EQ(FilesMovedAside(), 0);
+  PlayerPrefs::SetInt("CurrentLevelIndex", 0);  // the session starts over from defaults
+  EXPECT_FALSE(PlayerPrefs::Save());
+  other.Exec("ROLLBACK");
+  EXPECT_FALSE(PlayerPrefs::Save()) << "values this session never read must not replace the stored ones";
+  Relaunch();
+  ExpectProgress("once the lock is gone");
+}
+
 TEST_F(StoreTrouble, AReadOnlyFolderIsReadAsItIsAndSavedOnceItCanBeWritten) {
   WriteProgress();
   ReadOnlyFolder folder(dir);
