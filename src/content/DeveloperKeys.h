@@ -1,7 +1,7 @@
 #pragma once
 // Keys that change the progress record the way later game screens will, so that scripted runs
-// can reach saved states: F1 adds 100 coins, F2 unlocks the next locked runner skin, F3 flips
-// the haptics switch, N ends the level as won.
+// can reach saved states: F1 credits 100 coins (committed at once, like every credit), F2
+// unlocks the next locked runner skin, F3 flips the haptics switch, N ends the level as won.
 #include "platform/core/Behaviour.h"
 
 class DeveloperKeys : public Behaviour {
