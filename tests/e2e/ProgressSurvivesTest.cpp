@@ -135,3 +135,15 @@ TEST_F(SavedProgress, CoinsCreditedAfterTheResultSurviveAKillRightAfterTheCredit
   EXPECT_EQ(progress["uILevelIndex"], 2);
   EXPECT_EQ(progress["playerCoinCount"], 100);
 }
+
+TEST_F(SavedProgress, AnUnusableDataFolderIsReportedAsUnsavedProgressNeverAsSaved) {
+  std::ofstream(dir / "data") << "a file where the data folder should be";
+  std::string cmd;
+  for (const auto& a : Args({"--script", Script("win.txt", "0.2 key n\n0.6 quit\n")})) cmd += "'" + a + "' ";
+  fs::path out = dir / "out.txt";
+  EXPECT_EQ(std::system((cmd + "> '" + out.string() + "' 2>&1").c_str()), 0) << cmd;
+  std::ifstream in(out);
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(text.find("Progress saved"), std::string::npos) << text;
+  EXPECT_NE(text.find("Progress not saved yet"), std::string::npos) << text;
+}
