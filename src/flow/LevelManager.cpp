@@ -107,11 +107,30 @@ Routine LevelManager::Loading(std::shared_ptr<AsyncOperation> unload, std::share
     SetFill(load ? load->progress() : 0.0f);
     co_await NextFrame{};
   }
-  // Index 0 is the main scene; the previous level scene is gone by now.
-  currentLevelScene = SceneManager::sceneCount() > 1 ? SceneManager::GetSceneAt(1) : nullptr;
+  Scene* newest = nullptr;
+  for (const auto& leftover : UnloadAllButNewestLevelScene(newest)) {
+    while (!leftover->isDone()) co_await NextFrame{};
+  }
+  // Index 0 is the main scene; every other level scene is gone by now.
+  currentLevelScene = newest;
   SetFill(1.0f);
   SetMainSceneElements(false);
   loading_ = RoutineHandle{};
+}
+
+std::vector<std::shared_ptr<AsyncOperation>> LevelManager::UnloadAllButNewestLevelScene(Scene*& newest) {
+  std::vector<Scene*> levelScenes;
+  for (int i = 0; i < SceneManager::sceneCount(); ++i) {
+    Scene* scene = SceneManager::GetSceneAt(i);
+    if (scene->buildIndex() == kLevelSceneIndex && scene->isLoaded()) levelScenes.push_back(scene);
+  }
+  newest = levelScenes.empty() ? nullptr : levelScenes.back();
+  std::vector<std::shared_ptr<AsyncOperation>> unloads;
+  for (Scene* scene : levelScenes) {
+    if (scene == newest) continue;
+    if (auto op = SceneManager::UnloadSceneAsync(scene)) unloads.push_back(std::move(op));
+  }
+  return unloads;
 }
 
 void LevelManager::SetFill(float amount) {

@@ -64,6 +64,9 @@ class LevelManager : public Singleton::Singleton<LevelManager> {
   bool ReachPlayableLayout();
   bool Playable(size_t queuePosition) const;
   void CannotLoad(const std::string& why);
+  /// Once the newest load is in, any other copy of the level scene (the load of an earlier
+  /// request, overtaken by this one) is unloaded; the operations to wait for.
+  static std::vector<std::shared_ptr<AsyncOperation>> UnloadAllButNewestLevelScene(Scene*& newest);
 
   RoutineHandle loading_;
 };

@@ -149,6 +149,32 @@ TEST_F(LevelLoading, TheLevelSceneHoldsACourseOfTilesEndToEndAlongZ) {
   for (size_t i = 0; i < starts.size(); ++i) EXPECT_FLOAT_EQ(starts[i], LevelScene::kTileLength * static_cast<float>(i)) << "tile " << i;
 }
 
+TEST_F(LevelLoading, TwoRequestsDuringOneLoadLeaveExactlyOneLevelScene) {
+  // The result panels can ask twice: a double tap on "next", or retry while the next loads.
+  struct Case {
+    const char* what;
+    int framesBetween;
+    bool firstWon, secondWon;
+  };
+  Boot();
+  RunUntilLoaded();
+  for (Case c : {Case{"next twice in one frame", 0, true, true}, Case{"retry twice in one frame", 0, false, false},
+                 Case{"retry while the next loads", 3, true, false}, Case{"retry twice, a frame apart", 1, false, false}}) {
+    auto request = [&](bool won) { won ? levels->LevelSuccess() : levels->LevelFail(); };
+    request(c.firstWon);
+    for (int i = 0; i < c.framesBetween; ++i) engine.RunFrame(kFrame);
+    request(c.secondWon);
+    RunUntilLoaded();
+    EXPECT_FALSE(ScreenShown()) << c.what;
+    for (int i = 0; i < 5; ++i) engine.RunFrame(kFrame);
+    EXPECT_EQ(LevelScenesLoaded(), 1) << c.what;
+    EXPECT_EQ(SceneManager::sceneCount(), 2) << c.what;
+    ASSERT_NE(levels->currentLevelScene, nullptr) << c.what;
+    EXPECT_TRUE(levels->currentLevelScene->isLoaded()) << c.what;
+    EXPECT_EQ(levels->currentLevelScene, SceneManager::GetSceneAt(1)) << c.what;
+  }
+}
+
 TEST_F(LevelLoading, ARefusedLayoutIsSkippedAndTheQueueGoesOnToTheNextOne) {
   fs::path assets = dir / "assets";
   fs::copy(AssetPaths::Root(), assets, fs::copy_options::recursive);
