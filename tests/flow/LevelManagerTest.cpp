@@ -12,6 +12,8 @@
 #include "content/LevelScene.h"
 #include "content/LoadingScreen.h"
 #include "content/MainScene.h"
+#include "flow/InGameLevelController.h"
+#include "flow/LayoutLimits.h"
 #include "flow/LevelManager.h"
 #include "persistence/LevelData.h"
 #include "platform/core/AssetPaths.h"
@@ -147,6 +149,23 @@ TEST_F(LevelLoading, TheLevelSceneHoldsACourseOfTilesEndToEndAlongZ) {
   }
   ASSERT_EQ(starts.size(), static_cast<size_t>(LevelScene::kPlatformTiles));
   for (size_t i = 0; i < starts.size(); ++i) EXPECT_FLOAT_EQ(starts[i], LevelScene::kTileLength * static_cast<float>(i)) << "tile " << i;
+}
+
+// The layout reader lets through exactly what these pools can take.
+TEST_F(LevelLoading, TheLevelScenesPoolsHoldWhatTheLayoutLimitsAllow) {
+  Boot();
+  RunUntilLoaded();
+  auto* level = FindObjectOfType<InGameLevelController>(true);
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->agents.size(), static_cast<size_t>(LayoutLimits::kChasers));
+  EXPECT_EQ(level->buildings.size(), static_cast<size_t>(LayoutLimits::kBuildings));
+  EXPECT_EQ(level->platformQuad.size(), static_cast<size_t>(LayoutLimits::kPlatformTiles));
+  const std::pair<TrapType, const std::vector<Transform*>*> traps[] = {
+      {TrapType::Rotator, &level->rotator}, {TrapType::RotatorH, &level->rotatorH}, {TrapType::Door1, &level->door1side},
+      {TrapType::Door2, &level->door2side}, {TrapType::Gyotin, &level->gyotin},     {TrapType::GyotinDouble, &level->gyotinDouble},
+      {TrapType::WreckingBall, &level->wreckingBall},
+  };
+  for (const auto& [kind, pool] : traps) EXPECT_EQ(pool->size(), static_cast<size_t>(LayoutLimits::TrapPool(kind))) << static_cast<int>(kind);
 }
 
 TEST_F(LevelLoading, TwoRequestsDuringOneLoadLeaveExactlyOneLevelScene) {
