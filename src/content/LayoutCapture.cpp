@@ -168,15 +168,11 @@ bool FitsPools(JsonAssetReader& r, const Arrangement& a) {
   std::map<std::string, int> counts;
   for (size_t i = 0; i < a.objects.size(); ++i) {
     const Arranged& o = a.objects[i];
-    std::string what;
-    int pool = 0;
-    switch (o.kind) {
-      case Kind::Chaser: what = "chasers", pool = LayoutLimits::kChasers; break;
-      case Kind::Trap: what = std::string(LayoutFile::TrapTypeName(o.trap)) + " traps", pool = LayoutLimits::TrapPool(o.trap); break;
-      case Kind::Building: what = "buildings", pool = LayoutLimits::kBuildings; break;
-      case Kind::Key:
-      case Kind::FinishLine: continue;  // exactly one each, checked apart
-    }
+    if (o.kind == Kind::Key || o.kind == Kind::FinishLine) continue;  // exactly one each, checked apart
+    const std::string what = o.kind == Kind::Chaser ? "chasers"
+                             : o.kind == Kind::Building ? "buildings"
+                                                        : std::string(LayoutFile::TrapTypeName(o.trap)) + " traps";
+    const int pool = o.kind == Kind::Chaser ? LayoutLimits::kChasers : o.kind == Kind::Building ? LayoutLimits::kBuildings : LayoutLimits::TrapPool(o.trap);
     if (const int n = ++counts[what]; n > pool) return r.Fail(JsonAssetReader::Index("objects", i) + ".kind", LayoutLimits::Beyond(n, what, pool));
   }
   return true;
