@@ -35,10 +35,9 @@ BENCHMARK(BM_LevelSceneReload)->Unit(benchmark::kMillisecond);
 void BM_ReadAllLayouts(benchmark::State& state) {
   std::string root = AssetPaths::Root();
   for (auto _ : state) {
-    std::vector<std::shared_ptr<const SavedLevelData>> layouts;
-    std::string error;
-    if (!LayoutFile::ReadAll(root, layouts, error)) {
-      state.SkipWithError(error.c_str());
+    std::vector<LayoutFile::Loaded> layouts = LayoutFile::ReadEach(root);
+    if (!layouts.front().data) {
+      state.SkipWithError(layouts.front().error.c_str());
       break;
     }
     benchmark::DoNotOptimize(layouts.data());

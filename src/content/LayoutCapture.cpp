@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "course/RotatingTrapController.h"
 #include "course/WreckingBallController.h"
 #include "flow/LayoutFile.h"
+#include "flow/LayoutLimits.h"
 #include "flow/SavedLevelDataInspector.h"
 #include "flow/TrapTypeDef.h"
 #include "platform/core/JsonAssetReader.h"
@@ -81,15 +83,21 @@ std::string KindNames() {
   return names;
 }
 
-bool Vec3(JsonAssetReader& r, const json& obj, const std::string& path, const char* name, Vector3& out) {
+// A position (or a roof's local one) inside the world's bounds.
+bool Position(JsonAssetReader& r, const json& obj, const std::string& path, const char* name, Vector3& out) {
+  const json* v = r.Field(obj, path, name);
+  return v && LayoutLimits::ReadPosition(r, *v, JsonAssetReader::Join(path, name), out);
+}
+
+// Euler angles [Units: degrees]: any finite value.
+bool Rotation(JsonAssetReader& r, const json& obj, const std::string& path, const char* name, Vector3& out) {
   const json* v = r.Field(obj, path, name);
   if (!v) return false;
   const std::string at = JsonAssetReader::Join(path, name);
   if (!v->is_array() || v->size() != 3) return r.Fail(at, "expected 3 numbers (x, y, z)");
   for (size_t i = 0; i < 3; ++i) {
-    if (!(*v)[i].is_number()) return r.Fail(JsonAssetReader::Index(at, i), "expected a number");
+    if (!r.Number((*v)[i], JsonAssetReader::Index(at, i), out[static_cast<int>(i)])) return false;
   }
-  out = Vector3((*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>());
   return true;
 }
 
@@ -107,9 +115,9 @@ bool OnlyFields(JsonAssetReader& r, const json& obj, const std::string& path, co
 bool ReadField(JsonAssetReader& r, const json& obj, const std::string& path, const std::string& field,
                const AgentObjectDataFile::Library& tunings, Arranged& out) {
   const char* f = field.c_str();
-  if (field == "position") return Vec3(r, obj, path, f, out.position);
-  if (field == "rotation") return Vec3(r, obj, path, f, out.rotation);
-  if (field == "roof") return Vec3(r, obj, path, f, out.roof);
+  if (field == "position") return Position(r, obj, path, f, out.position);
+  if (field == "rotation") return Rotation(r, obj, path, f, out.rotation);
+  if (field == "roof") return Position(r, obj, path, f, out.roof);
   if (field == "rotationSpeed") return r.Float(obj, path, f, out.rotationSpeed);
   if (field == "animStart") return r.Float(obj, path, f, out.animStart);
   if (field == "animSpeed") return r.Float(obj, path, f, out.animSpeed);
@@ -154,6 +162,22 @@ bool One(JsonAssetReader& r, const Arrangement& a, Kind kind, const char* name) 
   return first || r.Fail("objects", std::string("no ") + name + "; an arrangement has exactly one");
 }
 
+// No more chasers, traps of a kind or buildings than the level scene's pools hold; the first
+// object beyond its pool is named.
+bool FitsPools(JsonAssetReader& r, const Arrangement& a) {
+  std::map<std::string, int> counts;
+  for (size_t i = 0; i < a.objects.size(); ++i) {
+    const Arranged& o = a.objects[i];
+    if (o.kind == Kind::Key || o.kind == Kind::FinishLine) continue;  // exactly one each, checked apart
+    const std::string what = o.kind == Kind::Chaser ? "chasers"
+                             : o.kind == Kind::Building ? "buildings"
+                                                        : std::string(LayoutFile::TrapTypeName(o.trap)) + " traps";
+    const int pool = o.kind == Kind::Chaser ? LayoutLimits::kChasers : o.kind == Kind::Building ? LayoutLimits::kBuildings : LayoutLimits::TrapPool(o.trap);
+    if (const int n = ++counts[what]; n > pool) return r.Fail(JsonAssetReader::Index("objects", i) + ".kind", LayoutLimits::Beyond(n, what, pool));
+  }
+  return true;
+}
+
 bool Read(JsonAssetReader& r, const AgentObjectDataFile::Library& tunings, Arrangement& a) {
   json doc;
   if (!(r.Parse(doc) && OnlyFields(r, doc, "", {"name", "platformTiles", "objects"}, "an arrangement") &&
@@ -173,7 +197,7 @@ bool Read(JsonAssetReader& r, const AgentObjectDataFile::Library& tunings, Arran
   for (size_t i = 0; i < objects->size(); ++i) {
     if (!ReadObject(r, (*objects)[i], JsonAssetReader::Index("objects", i), tunings, a.objects[i])) return false;
   }
-  return One(r, a, Kind::Key, "Key") && One(r, a, Kind::FinishLine, "FinishLine");
+  return One(r, a, Kind::Key, "Key") && One(r, a, Kind::FinishLine, "FinishLine") && FitsPools(r, a);
 }
 
 GameObject* Place(GameObject* go, const Arranged& a) {

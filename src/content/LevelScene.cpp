@@ -184,7 +184,7 @@ void BuildTraps(LevelBuild& b) {
       {TrapType::WreckingBall, &b.pools.wreckingBall},
   }};
   for (const auto& [kind, list] : kinds) {
-    for (int i = 0; i < LevelScene::kTrapsPerKind; ++i) {
+    for (int i = 0; i < LayoutLimits::TrapPool(kind); ++i) {
       GameObject* trap = TrapPrefabs::Build(kind, pool, b.parts);
       trap->SetActive(false);
       list->push_back(trap->transform());
@@ -277,7 +277,7 @@ void LevelScene::Build(SceneSteps& steps) {
   // unless a "Platform" is nearer the runner, and that first one should be a tile.
   Transform* tiles = GameObject::Create("PlatformQuads", b->root)->transform();
   for (int first = 0; first < kPlatformTiles; first += kTilesPerStep) {
-    steps.Add([b, tiles, first] { BuildTiles(*b, tiles, first, kTilesPerStep); });
+    steps.Add([b, tiles, first] { BuildTiles(*b, tiles, first, std::min(kTilesPerStep, kPlatformTiles - first)); });
   }
   Transform* buildings = GameObject::Create("Buildings", b->root)->transform();
   steps.Add([b, buildings] {
@@ -286,7 +286,7 @@ void LevelScene::Build(SceneSteps& steps) {
   steps.Add([b] { BuildTraps(*b); });
   Transform* chasers = GameObject::Create("Agents", b->root)->transform();
   for (int first = 0; first < kChasers; first += kChasersPerStep) {
-    steps.Add([b, chasers] { BuildChasers(*b, chasers, kChasersPerStep); });
+    steps.Add([b, chasers, first] { BuildChasers(*b, chasers, std::min(kChasersPerStep, kChasers - first)); });
   }
   steps.Add([b] {
     BuildFinish(*b);

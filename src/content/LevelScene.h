@@ -1,21 +1,21 @@
 #pragma once
 // The level scene (build index 1): one course, built from pools that level assembly places per
-// layout: 60 platform tiles, 38 buildings, 27 chasers with their activation zones, two traps of
-// each kind, the key, the finish line and the runner with its camera rig, bomb and fever rush.
-// Built in steps over frames, so its load reports progress and never stalls a frame.
+// layout (platform tiles, buildings, chasers with their activation zones, traps of each kind:
+// as many as LayoutLimits says), the key, the finish line and the runner with its camera rig,
+// bomb and fever rush. Built in steps over frames, so its load reports progress and never stalls a frame.
 #include <array>
 
+#include "flow/LayoutLimits.h"
 #include "platform/core/Math.h"
 #include "platform/core/Scene.h"
 
 class LevelScene {
  public:
   static constexpr int kBuildIndex = 1;
-  /// Pool sizes: no layout uses more.
-  static constexpr int kPlatformTiles = 60;
-  static constexpr int kBuildings = 38;
-  static constexpr int kChasers = 27;
-  static constexpr int kTrapsPerKind = 2;
+  /// Pool sizes: the layout reader refuses a layout that needs more.
+  static constexpr int kPlatformTiles = LayoutLimits::kPlatformTiles;
+  static constexpr int kBuildings = LayoutLimits::kBuildings;
+  static constexpr int kChasers = LayoutLimits::kChasers;
   /// Tiles and chasers built per load step.
   static constexpr int kTilesPerStep = 20;
   static constexpr int kChasersPerStep = 9;

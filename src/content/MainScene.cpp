@@ -9,7 +9,6 @@
 #include "flow/LayoutFile.h"
 #include "flow/LevelManager.h"
 #include "platform/core/AssetPaths.h"
-#include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/EventSystem.h"
 
@@ -31,12 +30,18 @@ void MainScene::BuildLevelManager() {
   LoadingScreen* screen = LoadingScreen::Build();
   levels->barFront = screen->barFront;
   levels->mainSceneElems = {screen->gameObject()};
-  std::string error;
-  if (!LayoutFile::ReadAll(AssetPaths::Root(), levels->levelDatas, error)) {
-    // Without its layouts no level can be assembled: say why, where the player looks.
-    Log::Error("Layouts not loaded: " + error);
-    screen->ShowError("The levels could not be loaded.\n" + error);
+  // When no level can be loaded, the player is told why where they look.
+  levels->showError = [screen = Ref<LoadingScreen>(screen)](const std::string& why) {
+    if (screen) screen->ShowError("The levels could not be loaded.\n" + why);
+  };
+  const std::string assets = AssetPaths::Root();
+  if (assets.empty()) {
+    std::vector<LayoutFile::Loaded> none(LayoutFile::kLayoutCount);
+    for (LayoutFile::Loaded& layout : none) layout.error = "no assets folder beside the game (or in RUNAWAY_ASSETS_DIR)";
+    levels->SetLayouts(std::move(none));
+    return;
   }
+  levels->SetLayouts(LayoutFile::ReadEach(assets));
 }
 
 void MainScene::Register() {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "flow/LayoutLimits.h"
 #include "platform/core/JsonAssetReader.h"
 
 namespace fs = std::filesystem;
@@ -12,28 +13,38 @@ using json = JsonAssetReader::json;
 namespace {
 constexpr std::array<const char*, 7> kTrapNames{"Rotator", "RotatorH", "Door1", "Door2", "Gyotin", "GyotinDouble", "WreckingBall"};
 
-bool ReadVector(JsonAssetReader& r, const json& value, const std::string& path, Vector3& out) {
+// Rotations are Euler angles [Units: degrees]: any finite value turns.
+bool ReadRotation(JsonAssetReader& r, const json& value, const std::string& path, Vector3& out) {
   if (!value.is_array() || value.size() != 3) return r.Fail(path, "expected 3 numbers (x, y, z)");
   for (size_t i = 0; i < 3; ++i) {
-    if (!value[i].is_number()) return r.Fail(JsonAssetReader::Index(path, i), "expected a number");
+    if (!r.Number(value[i], JsonAssetReader::Index(path, i), out[static_cast<int>(i)])) return false;
   }
-  out = Vector3(value[0].get<float>(), value[1].get<float>(), value[2].get<float>());
   return true;
 }
 
-bool Vec3(JsonAssetReader& r, const json& obj, const char* name, Vector3& out) {
+using VectorReader = bool (*)(JsonAssetReader&, const json&, const std::string&, Vector3&);
+
+bool Position(JsonAssetReader& r, const json& obj, const char* name, Vector3& out) {
   const json* v = r.Field(obj, "", name);
-  return v && ReadVector(r, *v, name, out);
+  return v && LayoutLimits::ReadPosition(r, *v, name, out);
 }
 
-bool Vec3s(JsonAssetReader& r, const json& obj, const char* name, std::vector<Vector3>& out) {
+bool Vec3s(JsonAssetReader& r, const json& obj, const char* name, VectorReader read, std::vector<Vector3>& out) {
   const json* v = r.Array(obj, "", name);
   if (!v) return false;
   out.assign(v->size(), Vector3());
   for (size_t i = 0; i < v->size(); ++i) {
-    if (!ReadVector(r, (*v)[i], JsonAssetReader::Index(name, i), out[i])) return false;
+    if (!read(r, (*v)[i], JsonAssetReader::Index(name, i), out[i])) return false;
   }
   return true;
+}
+
+bool Positions(JsonAssetReader& r, const json& obj, const char* name, std::vector<Vector3>& out) {
+  return Vec3s(r, obj, name, LayoutLimits::ReadPosition, out);
+}
+
+bool Rotations(JsonAssetReader& r, const json& obj, const char* name, std::vector<Vector3>& out) {
+  return Vec3s(r, obj, name, ReadRotation, out);
 }
 
 bool Strings(JsonAssetReader& r, const json& obj, const char* name, std::vector<std::string>& out) {
@@ -70,11 +81,14 @@ nlohmann::ordered_json Numbers(const std::vector<float>& values) {
 
 bool ReadAgents(JsonAssetReader& r, const json& doc, const AgentObjectDataFile::Library& agents, SavedLevelData& d) {
   std::vector<std::string> names;
-  if (!(r.Int(doc, "", "agentsCount", d.agentsCount) && Vec3s(r, doc, "agentsPosition", d.agentsPosition) &&
-        Vec3s(r, doc, "agentsRotation", d.agentsRotation) && Strings(r, doc, "agentsData", names))) {
+  if (!(r.Int(doc, "", "agentsCount", d.agentsCount) && Positions(r, doc, "agentsPosition", d.agentsPosition) &&
+        Rotations(r, doc, "agentsRotation", d.agentsRotation) && Strings(r, doc, "agentsData", names))) {
     return false;
   }
   if (d.agentsCount < 0) return r.Fail("agentsCount", "must not be negative");
+  if (d.agentsCount > LayoutLimits::kChasers) {
+    return r.Fail("agentsCount", LayoutLimits::Beyond(d.agentsCount, "chasers", LayoutLimits::kChasers));
+  }
   auto count = static_cast<size_t>(d.agentsCount);
   if (!(Length(r, "agentsPosition", d.agentsPosition.size(), count, "agentsCount") &&
         Length(r, "agentsRotation", d.agentsRotation.size(), count, "agentsCount") &&
@@ -91,8 +105,8 @@ bool ReadAgents(JsonAssetReader& r, const json& doc, const AgentObjectDataFile::
 
 bool ReadTraps(JsonAssetReader& r, const json& doc, SavedLevelData& d) {
   std::vector<std::string> kinds;
-  if (!(r.Int(doc, "", "trapCount", d.trapCount) && Vec3s(r, doc, "trapPosition", d.trapPosition) &&
-        Vec3s(r, doc, "trapRotation", d.trapRotation) && Strings(r, doc, "trapTypes", kinds) &&
+  if (!(r.Int(doc, "", "trapCount", d.trapCount) && Positions(r, doc, "trapPosition", d.trapPosition) &&
+        Rotations(r, doc, "trapRotation", d.trapRotation) && Strings(r, doc, "trapTypes", kinds) &&
         r.Floats(doc, "", "door1TurnSpeed", 1, d.door1TurnSpeed) && r.Floats(doc, "", "door2TurnSpeed", 1, d.door2TurnSpeed) &&
         r.Floats(doc, "", "rotatorTurnSpeed", 1, d.rotatorTurnSpeed) && r.Floats(doc, "", "rotatorTurnSpeedH", 1, d.rotatorTurnSpeedH) &&
         r.Floats(doc, "", "wreckingBallAnimStart", 1, d.wreckingBallAnimStart) &&
@@ -110,8 +124,12 @@ bool ReadTraps(JsonAssetReader& r, const json& doc, SavedLevelData& d) {
     size_t k = 0;
     while (k < kTrapNames.size() && kinds[i] != kTrapNames[k]) ++k;
     if (k == kTrapNames.size()) return r.Fail(JsonAssetReader::Index("trapTypes", i), "unknown trap kind '" + kinds[i] + "'");
-    d.trapTypes.push_back(static_cast<TrapType>(k));
-    ++perKind[k];
+    const auto type = static_cast<TrapType>(k);
+    if (++perKind[k] > static_cast<size_t>(LayoutLimits::TrapPool(type))) {
+      return r.Fail(JsonAssetReader::Index("trapTypes", i),
+                    LayoutLimits::Beyond(static_cast<int>(perKind[k]), kinds[i] + " traps", LayoutLimits::TrapPool(type)));
+    }
+    d.trapTypes.push_back(type);
   }
   auto of = [&](TrapType t) { return perKind[static_cast<size_t>(t)]; };
   return Length(r, "rotatorTurnSpeed", d.rotatorTurnSpeed.size(), of(TrapType::Rotator), "one per Rotator trap") &&
@@ -123,13 +141,20 @@ bool ReadTraps(JsonAssetReader& r, const json& doc, SavedLevelData& d) {
 }
 
 bool ReadEnvironment(JsonAssetReader& r, const json& doc, SavedLevelData& d) {
-  if (!(r.Int(doc, "", "platformQuadCount", d.platformQuadCount) && Vec3s(r, doc, "buildingsPos", d.buildingsPos) &&
-        Vec3s(r, doc, "buildingRot", d.buildingRot) && Vec3s(r, doc, "buildingCrawlLocalPos", d.buildingCrawlLocalPos) &&
-        Vec3(r, doc, "keyPos", d.keyPos) && Vec3(r, doc, "finishlinePos", d.finishlinePos) &&
+  // The roof's local position is bounded like a world one: far more than any building needs.
+  if (!(r.Int(doc, "", "platformQuadCount", d.platformQuadCount) && Positions(r, doc, "buildingsPos", d.buildingsPos) &&
+        Rotations(r, doc, "buildingRot", d.buildingRot) && Positions(r, doc, "buildingCrawlLocalPos", d.buildingCrawlLocalPos) &&
+        Position(r, doc, "keyPos", d.keyPos) && Position(r, doc, "finishlinePos", d.finishlinePos) &&
         r.Bool(doc, "", "isKeyActive", d.isKeyActive))) {
     return false;
   }
   if (d.platformQuadCount < 0) return r.Fail("platformQuadCount", "must not be negative");
+  if (d.platformQuadCount > LayoutLimits::kPlatformTiles) {
+    return r.Fail("platformQuadCount", LayoutLimits::Beyond(d.platformQuadCount, "tiles", LayoutLimits::kPlatformTiles));
+  }
+  if (d.buildingsPos.size() > static_cast<size_t>(LayoutLimits::kBuildings)) {
+    return r.Fail("buildingsPos", LayoutLimits::Beyond(static_cast<int>(d.buildingsPos.size()), "buildings", LayoutLimits::kBuildings));
+  }
   return Length(r, "buildingRot", d.buildingRot.size(), d.buildingsPos.size(), "one per building") &&
          Length(r, "buildingCrawlLocalPos", d.buildingCrawlLocalPos.size(), d.buildingsPos.size(), "one per building");
 }
@@ -193,16 +218,17 @@ bool LayoutFile::Write(const std::string& file, const SavedLevelData& data, std:
   return JsonAssetReader::WriteFile(file, ToJson(data), error);
 }
 
-bool LayoutFile::ReadAll(const std::string& assetsDir, std::vector<std::shared_ptr<const SavedLevelData>>& out, std::string& error) {
-  out.clear();
+std::vector<LayoutFile::Loaded> LayoutFile::ReadEach(const std::string& assetsDir) {
+  std::vector<Loaded> out(kLayoutCount);
   AgentObjectDataFile::Library agents;
-  if (!AgentObjectDataFile::ReadFolder((fs::path(assetsDir) / "agents").string(), agents, error)) return false;
-  std::vector<std::shared_ptr<const SavedLevelData>> layouts;
-  for (int i = 0; i < kLayoutCount; ++i) {
-    auto layout = Read((fs::path(assetsDir) / "layouts" / FileName(i)).string(), agents, error);
-    if (!layout) return false;
-    layouts.push_back(std::move(layout));
+  std::string error;
+  if (!AgentObjectDataFile::ReadFolder((fs::path(assetsDir) / "agents").string(), agents, error)) {
+    for (Loaded& l : out) l.error = error;
+    return out;
   }
-  out = std::move(layouts);
-  return true;
+  for (int i = 0; i < kLayoutCount; ++i) {
+    Loaded& l = out[static_cast<size_t>(i)];
+    l.data = Read((fs::path(assetsDir) / "layouts" / FileName(i)).string(), agents, l.error);
+  }
+  return out;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The on-disk form of layouts: one JSON object per layout under layouts/ (layout_00.json ...),
 // fields in their declaration order, vectors as [x, y, z], trap kinds and chaser tunings by
-// name. Reading checks that the layout holds together (counts, per-kind lists, references);
-// every error names the file and the field.
+// name. Reading checks that the layout holds together (counts, per-kind lists, references)
+// and fits the level scene (LayoutLimits: its pools and the world's bounds); every error names
+// the file and the field.
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -21,9 +22,15 @@ class LayoutFile {
   static nlohmann::ordered_json ToJson(const SavedLevelData& data);
   static bool Write(const std::string& file, const SavedLevelData& data, std::string& error);
 
-  /// The tunings of `assetsDir`/agents, then the kLayoutCount layouts of `assetsDir`/layouts, in
-  /// layout order. All or nothing: on failure `out` is left empty.
-  static bool ReadAll(const std::string& assetsDir, std::vector<std::shared_ptr<const SavedLevelData>>& out, std::string& error);
+  /// One layout of the level queue: its data, or why it was refused.
+  struct Loaded {
+    std::shared_ptr<const SavedLevelData> data;
+    std::string error;
+  };
+  /// The tunings of `assetsDir`/agents, then each of the kLayoutCount layouts of
+  /// `assetsDir`/layouts, in layout order: a refused layout leaves the others read. Without
+  /// tunings every layout is refused.
+  static std::vector<Loaded> ReadEach(const std::string& assetsDir);
   /// "layout_07.json" for 7.
   static std::string FileName(int layoutIndex);
 

@@ -1,32 +1,77 @@
 #include "flow/LevelManager.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "persistence/LevelData.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Image.h"
 
 void LevelManager::Init() { LevelData::InitDatas(); }
 
-const SavedLevelData& LevelManager::GetCurrentLevelData() const {
-  return *levelDatas.at(static_cast<size_t>(LevelData::LevelQueueArray.at(static_cast<size_t>(LevelData::currentLevelIndex))));
+void LevelManager::SetLayouts(std::vector<LayoutFile::Loaded> layouts) {
+  levelDatas.clear();
+  layoutErrors.clear();
+  for (LayoutFile::Loaded& layout : layouts) {
+    if (!layout.data) Log::Error("Layout refused: " + layout.error);
+    levelDatas.push_back(std::move(layout.data));
+    layoutErrors.push_back(std::move(layout.error));
+  }
 }
 
-bool LevelManager::HasCurrentLayout() const {
-  auto position = static_cast<size_t>(LevelData::currentLevelIndex);
-  if (position < LevelData::LevelQueueArray.size() && static_cast<size_t>(LevelData::LevelQueueArray[position]) < levelDatas.size()) {
+const SavedLevelData& LevelManager::GetCurrentLevelData() const {
+  const auto& layout = levelDatas.at(static_cast<size_t>(LevelData::LevelQueueArray.at(static_cast<size_t>(LevelData::currentLevelIndex))));
+  if (!layout) throw std::out_of_range("the layout of queue position " + std::to_string(LevelData::currentLevelIndex) + " was refused");
+  return *layout;
+}
+
+bool LevelManager::Playable(size_t queuePosition) const {
+  const auto layout = static_cast<size_t>(LevelData::LevelQueueArray[queuePosition]);
+  return layout < levelDatas.size() && levelDatas[layout];
+}
+
+bool LevelManager::ReachPlayableLayout() {
+  const std::vector<int>& queue = LevelData::LevelQueueArray;
+  const int start = LevelData::currentLevelIndex;
+  if (start < 0 || static_cast<size_t>(start) >= queue.size()) {
+    CannotLoad("No layout for queue position " + std::to_string(start) + " (the queue has " + std::to_string(queue.size()) +
+               " positions); the level is not loaded.");
+    return false;
+  }
+  for (size_t step = 0; step < queue.size(); ++step) {
+    const size_t position = (static_cast<size_t>(start) + step) % queue.size();
+    if (!Playable(position)) continue;
+    if (step > 0) {
+      const std::string skipped = step == 1 ? "Queue position " + std::to_string(start) + " skipped: its layout was"
+                                            : "Queue positions " + std::to_string(start) + " to " +
+                                                  std::to_string((position + queue.size() - 1) % queue.size()) +
+                                                  " skipped: their layouts were";
+      Log::Warning(skipped + " refused; playing position " + std::to_string(position) + ".");
+      LevelData::currentLevelIndex = static_cast<int>(position);
+    }
     return true;
   }
-  Log::Error("No layout for queue position " + std::to_string(LevelData::currentLevelIndex) + " (" + std::to_string(levelDatas.size()) +
-             " layouts loaded); the level is not loaded.");
+  std::string why = "No level can be played: no layout of the level queue could be read.";
+  // The first reason is enough to act on; the log has every one.
+  auto reason = std::find_if(layoutErrors.begin(), layoutErrors.end(), [](const std::string& e) { return !e.empty(); });
+  if (reason != layoutErrors.end()) why += "\n" + *reason;
+  CannotLoad(why);
   return false;
+}
+
+void LevelManager::CannotLoad(const std::string& why) {
+  Log::Error(why);
+  if (showError) showError(why);
+  Application::Fail(why);
 }
 
 void LevelManager::LoadLevel(int sceneBuildIndex) {
   SetMainSceneElements(true);
-  if (!HasCurrentLayout()) return;
+  if (!ReachPlayableLayout()) return;
   std::shared_ptr<AsyncOperation> unload;
   if (currentLevelScene && currentLevelScene->isLoaded()) unload = SceneManager::UnloadSceneAsync(currentLevelScene);
   auto load = SceneManager::LoadSceneAsync(sceneBuildIndex, LoadSceneMode::Additive);
@@ -43,7 +88,7 @@ void LevelManager::LoadNextLevel() {
     Log::Error("CurrentScene equals Null or currentScene  is not Loaded");
     return;
   }
-  if (!HasCurrentLayout()) return;
+  if (!ReachPlayableLayout()) return;
   auto unload = SceneManager::UnloadSceneAsync(currentLevelScene);
   auto load = SceneManager::LoadSceneAsync(kLevelSceneIndex, LoadSceneMode::Additive);
   StartLoading(std::move(unload), std::move(load));
@@ -62,11 +107,30 @@ Routine LevelManager::Loading(std::shared_ptr<AsyncOperation> unload, std::share
     SetFill(load ? load->progress() : 0.0f);
     co_await NextFrame{};
   }
-  // Index 0 is the main scene; the previous level scene is gone by now.
-  currentLevelScene = SceneManager::sceneCount() > 1 ? SceneManager::GetSceneAt(1) : nullptr;
+  Scene* newest = nullptr;
+  for (const auto& leftover : UnloadAllButNewestLevelScene(newest)) {
+    while (!leftover->isDone()) co_await NextFrame{};
+  }
+  // Index 0 is the main scene; every other level scene is gone by now.
+  currentLevelScene = newest;
   SetFill(1.0f);
   SetMainSceneElements(false);
   loading_ = RoutineHandle{};
+}
+
+std::vector<std::shared_ptr<AsyncOperation>> LevelManager::UnloadAllButNewestLevelScene(Scene*& newest) {
+  std::vector<Scene*> levelScenes;
+  for (int i = 0; i < SceneManager::sceneCount(); ++i) {
+    Scene* scene = SceneManager::GetSceneAt(i);
+    if (scene->buildIndex() == kLevelSceneIndex && scene->isLoaded()) levelScenes.push_back(scene);
+  }
+  newest = levelScenes.empty() ? nullptr : levelScenes.back();
+  std::vector<std::shared_ptr<AsyncOperation>> unloads;
+  for (Scene* scene : levelScenes) {
+    if (scene == newest) continue;
+    if (auto op = SceneManager::UnloadSceneAsync(scene)) unloads.push_back(std::move(op));
+  }
+  return unloads;
 }
 
 void LevelManager::SetFill(float amount) {

@@ -1,6 +1,6 @@
 // The authored assets as the validator and the built game see them: the shipped assets pass,
 // and a broken file is reported with the file and the field named, by the validator (which
-// fails) and by the game (which keeps running behind its loading screen).
+// fails) and by the game (which plays the other layouts, or fails when it can play none).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -66,6 +66,32 @@ class AuthoredAssets : public ::testing::Test {
     std::ofstream(path) << j.dump(2);
   }
 
+  // The game with the assets of `dir`, for `frames` frames; what it printed.
+  Result Game(int frames) {
+    std::string cmd = "RUNAWAY_ASSETS_DIR='";
+    cmd += dir.string();
+    cmd += "' '";
+    cmd += (fs::path(BinaryDir()) / "runaway").string();
+    cmd += "' --headless --frames " + std::to_string(frames) + " --data-dir '";
+    cmd += (dir / "data").string();
+    cmd += "' 2>&1";
+    return Shell(cmd);
+  }
+  // Three Door1 traps and no other: one more than the level scene's pool.
+  static void ThreeDoors(nlohmann::json& j) {
+    for (const char* list : {"trapPosition", "trapRotation", "trapTypes", "door1TurnSpeed", "door2TurnSpeed", "rotatorTurnSpeed",
+                             "rotatorTurnSpeedH", "wreckingBallAnimStart", "wreckingBallAnimSpeed"}) {
+      j[list] = nlohmann::json::array();
+    }
+    for (int i = 0; i < 3; ++i) {
+      j["trapPosition"].push_back({0.0, 1.5, 30.0 + 10.0 * i});
+      j["trapRotation"].push_back({0.0, 0.0, 0.0});
+      j["trapTypes"].push_back("Door1");
+      j["door1TurnSpeed"].push_back(90.0);
+    }
+    j["trapCount"] = 3;
+  }
+
   fs::path dir;
 };
 }  // namespace
@@ -88,6 +114,11 @@ TEST_F(AuthoredAssets, TheValidatorFailsOnABrokenFileNamingTheFileAndTheField) {
        "field 'agentsData[3]': no chaser tuning 'agents/phantom.json'"},
       {"layouts/layout_29.json", [](nlohmann::json& j) { j["platformQuadCount"] = 61; }, "field 'platformQuadCount': 61 tiles"},
       {"agents/hard.json", [](nlohmann::json& j) { j.erase("AgentMovementSpeed"); }, "field 'AgentMovementSpeed': missing"},
+      {"layouts/layout_03.json", ThreeDoors, "field 'trapTypes[2]': 3 Door1 traps, the level scene holds 2"},
+      {"layouts/layout_08.json", [](nlohmann::json& j) { j["buildingsPos"][0][0] = 1e30; },
+       "field 'buildingsPos[0][0]': 1e+30 is outside the world (x from -250.0 to 250.0 m)"},
+      {"layouts/layout_09.json", [](nlohmann::json& j) { j["agentsCount"] = 4294967304ull; },
+       "field 'agentsCount': expected an integer from -2147483648 to 2147483647"},
   };
   for (const Case& c : cases) {
     fs::path original = dir / (c.file + ".bak");
@@ -102,14 +133,39 @@ TEST_F(AuthoredAssets, TheValidatorFailsOnABrokenFileNamingTheFileAndTheField) {
 
 TEST_F(AuthoredAssets, TheGameReportsABrokenLayoutAndKeepsRunning) {
   Edit("layouts/layout_07.json", [](nlohmann::json& j) { j["trapTypes"] = {"Rotator"}; });
-  std::string cmd = "RUNAWAY_ASSETS_DIR='";
-  cmd += dir.string();
-  cmd += "' '";
-  cmd += (fs::path(BinaryDir()) / "runaway").string();
-  cmd += "' --headless --frames 30 --data-dir '";
-  cmd += (dir / "data").string();
-  cmd += "' 2>&1";
-  Result r = Shell(cmd);
+  Result r = Game(30);
   EXPECT_EQ(r.status, 0) << r.output;
   EXPECT_NE(r.output.find((dir / "layouts/layout_07.json").string() + ": field 'trapTypes': has 1 entries"), std::string::npos) << r.output;
+}
+
+TEST_F(AuthoredAssets, TheGameSkipsALayoutTheLevelSceneCannotHoldAtTheFirstPosition) {
+  Edit("layouts/layout_00.json", ThreeDoors);
+  Result r = Game(120);
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find((dir / "layouts/layout_00.json").string() + ": field 'trapTypes[2]': 3 Door1 traps, the level scene holds 2"),
+            std::string::npos)
+      << r.output;
+  EXPECT_NE(r.output.find("Queue position 0 skipped: its layout was refused; playing position 1."), std::string::npos) << r.output;
+}
+
+// Nobody watches a headless run: when no level can be loaded it ends, failing, with the reason.
+TEST_F(AuthoredAssets, AHeadlessGameThatCanLoadNoLevelExitsFailingWithItsMessage) {
+  struct Case {
+    const char* what;
+    std::function<void()> breakAssets;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"no layouts folder", [this] { fs::remove_all(dir / "layouts"); }, (dir / "layouts/layout_00.json").string() + ": cannot open the file"},
+      {"a tuning every layout needs is broken", [this] { Edit("agents/hard.json", [](nlohmann::json& j) { j.erase("AgentRadius"); }); },
+       (dir / "agents/hard.json").string() + ": field 'AgentRadius': missing"},
+  };
+  for (const Case& c : cases) {
+    c.breakAssets();
+    // Far more frames than a load takes: without the failure the run would end well, after them.
+    Result r = Game(100000);
+    EXPECT_EQ(r.status, 1) << c.what << "\n" << r.output;
+    EXPECT_NE(r.output.find("runaway: No level can be played"), std::string::npos) << c.what << "\n" << r.output;
+    EXPECT_NE(r.output.find(c.message), std::string::npos) << c.what << "\n" << r.output;
+  }
 }

@@ -141,6 +141,21 @@ TEST_F(ArrangementCapture, ABrokenArrangementIsRefusedWithItsFieldNamedAndNothin
       {"two finish lines", [](json& a) { a["objects"].push_back(a["objects"][9]); }, "field 'objects[10].kind': a second FinishLine"},
       {"more tiles than the pool", [](json& a) { a["platformTiles"] = 61; }, "field 'platformTiles': expected 0 to 60"},
       {"name with a folder", [](json& a) { a["name"] = "../layout_00"; }, "field 'name': expected a file name"},
+      {"a building at 1e30", [](json& a) { a["objects"][4]["position"][0] = 1e30; },
+       "field 'objects[4].position[0]': 1e+30 is outside the world (x from -250.0 to 250.0 m)"},
+      {"a finish line at 1e30", [](json& a) { a["objects"][9]["position"][2] = 1e30; },
+       "field 'objects[9].position[2]': 1e+30 is outside the world (z from -250.0 to 1000.0 m)"},
+      {"a roof far above", [](json& a) { a["objects"][4]["roof"][1] = 1e4; },
+       "field 'objects[4].roof[1]': 10000.0 is outside the world (y from -250.0 to 250.0 m)"},
+      {"a speed no float holds", [](json& a) { a["objects"][2]["rotationSpeed"] = 1e39; },
+       "field 'objects[2].rotationSpeed': expected a finite number"},
+      {"a third Door1", [](json& a) { a["objects"].push_back(a["objects"][1]); },
+       "field 'objects[10].kind': 3 Door1 traps, the level scene holds 2"},
+      {"more chasers than the pool",
+       [](json& a) {
+         for (int i = 0; i < 26; ++i) a["objects"].push_back(a["objects"][0]);
+       },
+       "field 'objects[35].kind': 28 chasers, the level scene holds 27"},
   };
   for (const Case& c : cases) {
     json a = Arrangement();

@@ -61,7 +61,7 @@ class LayoutFiles : public ::testing::Test {
   SavedLevelData Sample() const {
     SavedLevelData d;
     d.agentsCount = 3;
-    d.agentsPosition = {{0.1f, 1.5f, 20.0f}, {-1.2345678f, 1.5f, 24.5f}, {3e-5f, 1.5f, 1e6f}};
+    d.agentsPosition = {{0.1f, 1.5f, 20.0f}, {-1.2345678f, 1.5f, 24.5f}, {3e-5f, 1.5f, 987.6543f}};
     d.agentsRotation = {{0, 180, 0}, {0, 179.99f, 0}, {10, 20, 30}};
     d.agentsData = {agents.at("fast"), agents.at("big"), agents.at("fast")};
     d.trapCount = 7;
@@ -180,6 +180,72 @@ TEST_F(LayoutFiles, ABrokenLayoutIsRefusedNamingTheFileAndTheField) {
   EXPECT_EQ(error, garbage.string() + ": not valid JSON");
 }
 
+// What the level scene cannot hold, or what would sink the game (a nav bake over a building at
+// 1e30, a crowd loop to a finish line that far), is refused as the file is read.
+TEST_F(LayoutFiles, ALayoutBeyondTheScenesPoolsOrTheWorldIsRefused) {
+  auto repeat = [](ojson& list, size_t n) {
+    const ojson first = list[0];
+    list = ojson::array();
+    for (size_t i = 0; i < n; ++i) list.push_back(first);
+  };
+  struct Case {
+    const char* what;
+    std::function<void(ojson&)> change;
+    std::string field;
+  };
+  const Case cases[] = {
+      {"a third Door1",
+       [](ojson& j) {
+         j["trapTypes"][1] = "Door1";
+         j["trapTypes"][6] = "Door1";
+         j["door1TurnSpeed"] = {90, 80, 70};
+         j["rotatorTurnSpeed"] = ojson::array();
+         j["door2TurnSpeed"] = ojson::array();
+       },
+       "field 'trapTypes[6]': 3 Door1 traps, the level scene holds 2"},
+      {"more chasers than pooled",
+       [&](ojson& j) {
+         j["agentsCount"] = 28;
+         for (const char* f : {"agentsPosition", "agentsRotation", "agentsData"}) repeat(j[f], 28);
+       },
+       "field 'agentsCount': 28 chasers, the level scene holds 27"},
+      {"more buildings than pooled",
+       [&](ojson& j) {
+         for (const char* f : {"buildingsPos", "buildingRot", "buildingCrawlLocalPos"}) repeat(j[f], 39);
+       },
+       "field 'buildingsPos': 39 buildings, the level scene holds 38"},
+      {"more tiles than pooled", [](ojson& j) { j["platformQuadCount"] = 61; }, "field 'platformQuadCount': 61 tiles, the level scene holds 60"},
+      {"a count beyond an int", [](ojson& j) { j["agentsCount"] = 4294967304ull; },
+       "field 'agentsCount': expected an integer from -2147483648 to 2147483647"},
+      {"a building far out", [](ojson& j) { j["buildingsPos"][1][0] = 1e5; },
+       "field 'buildingsPos[1][0]': 100000.0 is outside the world (x from -250.0 to 250.0 m)"},
+      {"a building at 1e30", [](ojson& j) { j["buildingsPos"][0][1] = 1e30; },
+       "field 'buildingsPos[0][1]': 1e+30 is outside the world (y from -250.0 to 250.0 m)"},
+      {"a finish line at 1e30", [](ojson& j) { j["finishlinePos"][2] = 1e30; },
+       "field 'finishlinePos[2]': 1e+30 is outside the world (z from -250.0 to 1000.0 m)"},
+      {"a chaser behind the start", [](ojson& j) { j["agentsPosition"][2][2] = -300; },
+       "field 'agentsPosition[2][2]': -300 is outside the world (z from -250.0 to 1000.0 m)"},
+      {"a roof far above its building", [](ojson& j) { j["buildingCrawlLocalPos"][0][1] = 400; },
+       "field 'buildingCrawlLocalPos[0][1]': 400 is outside the world (y from -250.0 to 250.0 m)"},
+      {"a speed no float holds", [](ojson& j) { j["door2TurnSpeed"][0] = 1e39; }, "field 'door2TurnSpeed[0]': expected a finite number"},
+      {"a rotation no float holds", [](ojson& j) { j["trapRotation"][3][1] = -1e300; },
+       "field 'trapRotation[3][1]': expected a finite number"},
+  };
+  for (const Case& c : cases) {
+    fs::path file = WriteSample(c.change);
+    std::string error;
+    EXPECT_FALSE(LayoutFile::Read(file.string(), agents, error)) << c.what;
+    EXPECT_EQ(error, file.string() + ": " + c.field) << c.what;
+  }
+  // At the bounds themselves, a layout is read.
+  fs::path edge = WriteSample([](ojson& j) {
+    j["buildingsPos"][0] = {-250.0, 250.0, 1000.0};
+    j["platformQuadCount"] = 60;
+  });
+  std::string error;
+  EXPECT_TRUE(LayoutFile::Read(edge.string(), agents, error)) << error;
+}
+
 TEST_F(LayoutFiles, ATuningRoundTripsAndAnUnknownHardnessIsRefused) {
   AgentObjectData giant;
   giant.AgentRadius = 6;
@@ -211,8 +277,10 @@ TEST_F(LayoutFiles, ATuningRoundTripsAndAnUnknownHardnessIsRefused) {
 // The committed layouts: gentle first levels, then a climb that uses every kind somewhere.
 TEST(CommittedLayouts, ClimbInDifficultyAndUseEveryTrapKindAndHardness) {
   std::vector<std::shared_ptr<const SavedLevelData>> layouts;
-  std::string error;
-  ASSERT_TRUE(LayoutFile::ReadAll(AssetPaths::Root(), layouts, error)) << error;
+  for (LayoutFile::Loaded& l : LayoutFile::ReadEach(AssetPaths::Root())) {
+    ASSERT_TRUE(l.data) << l.error;
+    layouts.push_back(std::move(l.data));
+  }
   ASSERT_EQ(layouts.size(), 30u);
   std::set<TrapType> kinds;
   std::set<AgentHardnessLevel> hardness;

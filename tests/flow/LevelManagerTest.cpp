@@ -7,16 +7,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "content/LevelScene.h"
 #include "content/LoadingScreen.h"
 #include "content/MainScene.h"
+#include "flow/InGameLevelController.h"
+#include "flow/LayoutLimits.h"
 #include "flow/LevelManager.h"
 #include "persistence/LevelData.h"
 #include "platform/core/AssetPaths.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Image.h"
@@ -147,21 +151,105 @@ TEST_F(LevelLoading, TheLevelSceneHoldsACourseOfTilesEndToEndAlongZ) {
   for (size_t i = 0; i < starts.size(); ++i) EXPECT_FLOAT_EQ(starts[i], LevelScene::kTileLength * static_cast<float>(i)) << "tile " << i;
 }
 
-TEST_F(LevelLoading, AMalformedLayoutIsShownOnTheLoadingScreenAndNoLevelLoads) {
+// The layout reader lets through exactly what these pools can take.
+TEST_F(LevelLoading, TheLevelScenesPoolsHoldWhatTheLayoutLimitsAllow) {
+  Boot();
+  RunUntilLoaded();
+  auto* level = FindObjectOfType<InGameLevelController>(true);
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->agents.size(), static_cast<size_t>(LayoutLimits::kChasers));
+  EXPECT_EQ(level->buildings.size(), static_cast<size_t>(LayoutLimits::kBuildings));
+  EXPECT_EQ(level->platformQuad.size(), static_cast<size_t>(LayoutLimits::kPlatformTiles));
+  const std::pair<TrapType, const std::vector<Transform*>*> traps[] = {
+      {TrapType::Rotator, &level->rotator}, {TrapType::RotatorH, &level->rotatorH}, {TrapType::Door1, &level->door1side},
+      {TrapType::Door2, &level->door2side}, {TrapType::Gyotin, &level->gyotin},     {TrapType::GyotinDouble, &level->gyotinDouble},
+      {TrapType::WreckingBall, &level->wreckingBall},
+  };
+  for (const auto& [kind, pool] : traps) EXPECT_EQ(pool->size(), static_cast<size_t>(LayoutLimits::TrapPool(kind))) << static_cast<int>(kind);
+}
+
+TEST_F(LevelLoading, TwoRequestsDuringOneLoadLeaveExactlyOneLevelScene) {
+  // The result panels can ask twice: a double tap on "next", or retry while the next loads.
+  struct Case {
+    const char* what;
+    int framesBetween;
+    bool firstWon, secondWon;
+  };
+  Boot();
+  RunUntilLoaded();
+  for (Case c : {Case{"next twice in one frame", 0, true, true}, Case{"retry twice in one frame", 0, false, false},
+                 Case{"retry while the next loads", 3, true, false}, Case{"retry twice, a frame apart", 1, false, false}}) {
+    auto request = [&](bool won) { won ? levels->LevelSuccess() : levels->LevelFail(); };
+    request(c.firstWon);
+    for (int i = 0; i < c.framesBetween; ++i) engine.RunFrame(kFrame);
+    request(c.secondWon);
+    RunUntilLoaded();
+    EXPECT_FALSE(ScreenShown()) << c.what;
+    for (int i = 0; i < 5; ++i) engine.RunFrame(kFrame);
+    EXPECT_EQ(LevelScenesLoaded(), 1) << c.what;
+    EXPECT_EQ(SceneManager::sceneCount(), 2) << c.what;
+    ASSERT_NE(levels->currentLevelScene, nullptr) << c.what;
+    EXPECT_TRUE(levels->currentLevelScene->isLoaded()) << c.what;
+    EXPECT_EQ(levels->currentLevelScene, SceneManager::GetSceneAt(1)) << c.what;
+  }
+}
+
+TEST_F(LevelLoading, ARefusedLayoutIsSkippedAndTheQueueGoesOnToTheNextOne) {
   fs::path assets = dir / "assets";
   fs::copy(AssetPaths::Root(), assets, fs::copy_options::recursive);
-  { std::ofstream(assets / "layouts" / "layout_04.json") << R"({"agentsCount": "three"})"; }
+  // Three Door1 traps: the level scene holds two.
+  const fs::path doors = assets / "layouts" / "layout_04.json";
+  nlohmann::json j;
+  {
+    std::ifstream in(doors);
+    j = nlohmann::json::parse(in);
+  }
+  for (int i = 0; i < 3; ++i) {
+    j["trapPosition"].push_back({0.0, 1.5, 30.0 + i});
+    j["trapRotation"].push_back({0.0, 0.0, 0.0});
+    j["trapTypes"].push_back("Door1");
+    j["door1TurnSpeed"].push_back(90.0);
+  }
+  j["trapCount"] = j["trapTypes"].size();
+  std::ofstream(doors) << j.dump(2);
+  { std::ofstream(assets / "layouts" / "layout_05.json") << R"({"agentsCount": "three"})"; }
+  ::setenv("RUNAWAY_ASSETS_DIR", assets.c_str(), 1);
+  LogCapture log;
+  Boot();
+  EXPECT_TRUE(log.Contains(LogLevel::Error, doors.string() + ": field 'trapTypes[")) << "the file and the field";
+  EXPECT_TRUE(log.Contains(LogLevel::Error, " Door1 traps, the level scene holds 2")) << "the limit";
+  EXPECT_TRUE(log.Contains(LogLevel::Error, (assets / "layouts" / "layout_05.json").string() + ": field 'agentsCount': expected an integer"));
+  RunUntilLoaded();
+  EXPECT_FALSE(ScreenShown()) << "the other layouts are played";
+  EXPECT_EQ(&levels->GetCurrentLevelData(), Layout(0));
+
+  LevelData::currentLevelIndex = 4;
+  levels->LevelFail();
+  RunUntilLoaded();
+  EXPECT_FALSE(ScreenShown());
+  EXPECT_EQ(LevelData::currentLevelIndex, 6) << "positions 4 and 5 are skipped";
+  EXPECT_EQ(&levels->GetCurrentLevelData(), Layout(6));
+  EXPECT_EQ(LevelScenesLoaded(), 1);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Queue positions 4 to 5 skipped"));
+  EXPECT_TRUE(Application::failure.empty());
+}
+
+TEST_F(LevelLoading, WithoutAnyReadableLayoutTheLoadingScreenSaysWhyAndTheGameCannotGoOn) {
+  fs::path assets = dir / "assets";
+  fs::copy(AssetPaths::Root(), assets, fs::copy_options::recursive);
+  fs::remove_all(assets / "layouts");
   ::setenv("RUNAWAY_ASSETS_DIR", assets.c_str(), 1);
   LogCapture log;
   Boot();
   for (int i = 0; i < 10; ++i) engine.RunFrame(kFrame);
-  std::string expected = (assets / "layouts" / "layout_04.json").string() + ": field 'agentsCount': expected an integer";
-  EXPECT_TRUE(log.Contains(LogLevel::Error, expected));
+  const std::string expected = (assets / "layouts" / "layout_00.json").string() + ": cannot open the file";
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "No level can be played"));
   EXPECT_TRUE(ScreenShown());
   ASSERT_TRUE(screen->message);
   EXPECT_TRUE(screen->message->gameObject()->activeInHierarchy());
   EXPECT_NE(screen->message->text.find(expected), std::string::npos) << screen->message->text;
   EXPECT_EQ(SceneManager::sceneCount(), 1) << "no level scene without its layouts";
+  EXPECT_NE(Application::failure.find(expected), std::string::npos) << "a headless run ends: " << Application::failure;
 }
 
 // The manager alone: a panel for a loading screen and no level loaded yet.

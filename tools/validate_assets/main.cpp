@@ -1,12 +1,12 @@
 // Checks an assets folder the way the game reads it: every chaser tuning and every layout
 // parses, every tuning a layout names exists, every per-kind trap parameter list matches its
-// traps, and no layout needs more platform tiles than the level scene holds.
+// traps, and every layout fits the level scene (no pool overdrawn, every position inside the
+// world). Lists every refused layout.
 //
 //   validate_assets <assets-folder>
 #include <cstdio>
 #include <string>
 
-#include "content/LevelScene.h"
 #include "flow/LayoutFile.h"
 
 int main(int argc, char** argv) {
@@ -14,20 +14,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s <assets-folder>\n", argv[0]);
     return 2;
   }
-  std::string folder = argv[1];
-  std::vector<std::shared_ptr<const SavedLevelData>> layouts;
-  std::string error;
-  if (!LayoutFile::ReadAll(folder, layouts, error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
-  for (const auto& layout : layouts) {
-    if (layout->platformQuadCount > LevelScene::kPlatformTiles) {
-      std::fprintf(stderr, "%s/layouts/%s.json: field 'platformQuadCount': %d tiles, the level scene holds %d\n", folder.c_str(),
-                   layout->name.c_str(), layout->platformQuadCount, LevelScene::kPlatformTiles);
-      return 1;
+  std::string reported;
+  int read = 0;
+  for (const LayoutFile::Loaded& layout : LayoutFile::ReadEach(argv[1])) {
+    if (layout.data) {
+      ++read;
+    } else if (layout.error != reported) {
+      // Missing tunings refuse every layout with the same error: say it once.
+      std::fprintf(stderr, "%s\n", layout.error.c_str());
+      reported = layout.error;
     }
   }
-  std::printf("%zu layouts OK\n", layouts.size());
+  if (read != LayoutFile::kLayoutCount) return 1;
+  std::printf("%d layouts OK\n", read);
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "platform/app/HeadlessApplication.h"
 
 #include <csignal>
+#include <cstdio>
 
 #include "platform/app/FrameDriver.h"
 #include "platform/app/RunReport.h"
@@ -23,11 +24,14 @@ std::string HeadlessApplication::Run(Engine& engine, std::optional<InputScript> 
     Input::BeginFrame();
     driver.PumpScript(Time::unscaledTime);
   });
-  while (!driver.Finished() && !g_interrupted) {
+  // A game that cannot go on would wait for ever for a level nobody can load.
+  while (!driver.Finished() && !g_interrupted && Application::failure.empty()) {
     Time::realtimeSinceStartup = Time::unscaledTime;
     driver.Frame(kFrameTime);
   }
-  std::string reason = g_interrupted ? "signal" : Application::quitRequested ? "quit" : "frames";
+  const bool failed = !Application::failure.empty();
+  if (failed) std::fprintf(stderr, "runaway: %s\n", Application::failure.c_str());
+  std::string reason = g_interrupted ? "signal" : failed ? "failed" : Application::quitRequested ? "quit" : "frames";
   driver.Quit(reason);
   engine.SetEventPump(nullptr);
   std::signal(SIGINT, SIG_DFL);

@@ -13,7 +13,8 @@ class HeadlessApplication {
   static constexpr float kFrameTime = 1.0f / 60.0f;
 
   explicit HeadlessApplication(const AppOptions& options) : options_(options) {}
-  /// Runs until the frame limit or a quit; fills the run report. Returns the exit reason.
+  /// Runs until the frame limit, a quit, or the game's failure (Application::Fail); fills the
+  /// run report. Returns the exit reason.
   std::string Run(Engine& engine, std::optional<InputScript> script);
 
  private:

@@ -102,5 +102,5 @@ int Launcher::Main(int argc, char** argv, const GameContent& content, const std:
   }
   PlayerPrefs::Close();
   if (!options.report.empty() && !RunReport::Write(options.report)) return 1;
-  return 0;
+  return Application::failure.empty() ? 0 : 1;
 }

@@ -19,6 +19,7 @@ Engine::Engine() {
   g_current = this;
   Time::Reset();
   Application::quitRequested = false;
+  Application::failure.clear();
   Application::SetPlaying(true);
   persistentScene_ = NewScene("DontDestroyOnLoad", -1);
   persistentScene_->state_ = Scene::State::Loaded;

@@ -2,9 +2,29 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
+
+namespace {
+const std::string kIntRange = "expected an integer from " + std::to_string(std::numeric_limits<int>::min()) + " to " +
+                              std::to_string(std::numeric_limits<int>::max());
+
+// The JSON integer as an int; what an int cannot hold is refused, not wrapped. Null when `v`
+// is one, else what is wrong with it.
+const char* IntValue(const nlohmann::json& v, int& out) {
+  if (!v.is_number_integer()) return "expected an integer";
+  const bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())
+                                           : v.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                                                 v.get<int64_t>() <= std::numeric_limits<int>::max();
+  if (!fits) return kIntRange.c_str();
+  out = static_cast<int>(v.get<int64_t>());
+  return nullptr;
+}
+}  // namespace
 
 bool JsonAssetReader::Parse(json& out) {
   std::ifstream in(file_, std::ios::binary);
@@ -45,16 +65,23 @@ const JsonAssetReader::json* JsonAssetReader::Field(const json& obj, const std::
 bool JsonAssetReader::Int(const json& obj, const std::string& path, const char* name, int& out) {
   const json* v = Field(obj, path, name);
   if (!v) return false;
-  if (!v->is_number_integer()) return Fail(Join(path, name), "expected an integer");
-  out = v->get<int>();
+  if (const char* wrong = IntValue(*v, out)) return Fail(Join(path, name), wrong);
   return true;
 }
 
 bool JsonAssetReader::Float(const json& obj, const std::string& path, const char* name, float& out) {
   const json* v = Field(obj, path, name);
   if (!v) return false;
-  if (!v->is_number()) return Fail(Join(path, name), "expected a number");
-  out = v->get<float>();
+  return Number(*v, Join(path, name), out);
+}
+
+bool JsonAssetReader::Number(const json& value, const std::string& path, float& out) {
+  if (!ok()) return false;
+  if (!value.is_number()) return Fail(path, "expected a number");
+  const double d = value.get<double>();
+  // The parser reads 1e999 as infinity, and a double beyond a float's range has no float.
+  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return Fail(path, "expected a finite number");
+  out = static_cast<float>(d);
   return true;
 }
 
@@ -92,8 +119,9 @@ bool JsonAssetReader::Floats(const json& obj, const std::string& path, const cha
   out.clear();
   out.reserve(v->size());
   for (size_t i = 0; i < v->size(); ++i) {
-    if (!(*v)[i].is_number()) return Fail(Index(Join(path, name), i), "expected a number");
-    out.push_back((*v)[i].get<float>());
+    float value = 0.0f;
+    if (!Number((*v)[i], Index(Join(path, name), i), value)) return false;
+    out.push_back(value);
   }
   return true;
 }
@@ -103,8 +131,9 @@ bool JsonAssetReader::Ints(const json& obj, const std::string& path, const char*
   if (!v) return false;
   out.clear();
   for (size_t i = 0; i < v->size(); ++i) {
-    if (!(*v)[i].is_number_integer()) return Fail(Index(Join(path, name), i), "expected an integer");
-    out.push_back((*v)[i].get<int>());
+    int value = 0;
+    if (const char* wrong = IntValue((*v)[i], value)) return Fail(Index(Join(path, name), i), wrong);
+    out.push_back(value);
   }
   return true;
 }
@@ -113,8 +142,7 @@ bool JsonAssetReader::Matrix(const json& value, const std::string& path, Matrix4
   if (!ok()) return false;
   if (!value.is_array() || value.size() != 16) return Fail(path, "expected 16 numbers");
   for (size_t i = 0; i < 16; ++i) {
-    if (!value[i].is_number()) return Fail(Index(path, i), "expected a number");
-    out[static_cast<int>(i / 4)][static_cast<int>(i % 4)] = value[i].get<float>();
+    if (!Number(value[i], Index(path, i), out[static_cast<int>(i / 4)][static_cast<int>(i % 4)])) return false;
   }
   return true;
 }
@@ -123,10 +151,11 @@ bool JsonAssetReader::Quat(const json& obj, const std::string& path, const char*
   const json* v = Field(obj, path, name);
   if (!v) return false;
   if (!v->is_array() || v->size() != 4) return Fail(Join(path, name), "expected 4 numbers (x, y, z, w)");
+  float q[4];
   for (size_t i = 0; i < 4; ++i) {
-    if (!(*v)[i].is_number()) return Fail(Index(Join(path, name), i), "expected a number");
+    if (!Number((*v)[i], Index(Join(path, name), i), q[i])) return false;
   }
-  out = Quaternion((*v)[3].get<float>(), (*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>());
+  out = Quaternion(q[3], q[0], q[1], q[2]);
   return true;
 }
 

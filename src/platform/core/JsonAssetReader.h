@@ -20,10 +20,14 @@ class JsonAssetReader {
   /// The member `name` of `obj`, whose own path is `path` ("" for the top); null (and an
   /// error) when missing.
   const json* Field(const json& obj, const std::string& path, const char* name);
+  /// An integer that fits an int as written: 4294967304 is refused, not read as 8.
   bool Int(const json& obj, const std::string& path, const char* name, int& out);
+  /// A number that a float holds as a finite value.
   bool Float(const json& obj, const std::string& path, const char* name, float& out);
   bool Bool(const json& obj, const std::string& path, const char* name, bool& out);
   bool String(const json& obj, const std::string& path, const char* name, std::string& out);
+  /// `value` (whose path is `path`) as a finite float; false (and an error) otherwise.
+  bool Number(const json& value, const std::string& path, float& out);
   /// A flat array of numbers whose length is a multiple of `group`.
   bool Floats(const json& obj, const std::string& path, const char* name, size_t group, std::vector<float>& out);
   bool Ints(const json& obj, const std::string& path, const char* name, std::vector<int>& out);

@@ -27,6 +27,7 @@ void Time::Reset() {
 
 int Application::targetFrameRate = -1;
 bool Application::quitRequested = false;
+std::string Application::failure;
 
 namespace {
 std::atomic<bool> g_playing{false};
@@ -34,6 +35,7 @@ std::string g_dataPath = ".";
 }  // namespace
 
 void Application::Quit() { quitRequested = true; }
+void Application::Fail(const std::string& why) { failure = why; }
 bool Application::isPlaying() { return g_playing.load(); }
 void Application::SetPlaying(bool playing) { g_playing = playing; }
 const char* Application::persistentDataPath() { return g_dataPath.c_str(); }

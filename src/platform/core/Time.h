@@ -1,5 +1,6 @@
 #pragma once
 // Frame and game time, set by the engine's frame loop.
+#include <string>
 
 class Time {
  public:
@@ -33,6 +34,12 @@ class Application {
   /// Asks the application to finish after this frame (OnApplicationQuit is sent first).
   static void Quit();
   static bool quitRequested;
+  /// Tells the application that the game cannot go on (its assets cannot be loaded), and why.
+  /// A window keeps showing what the game shows of it; a headless run, which nobody watches,
+  /// ends after this frame with `why` and a failure exit.
+  static void Fail(const std::string& why);
+  /// Why the game cannot go on; empty while it can.
+  static std::string failure;
   /// True while the game runs; timer threads stop posting once it falls.
   static bool isPlaying();
   static void SetPlaying(bool playing);
