@@ -53,7 +53,8 @@ TEST(GameBinary, BadFlagsExitWithTwoAndSayWhy) {
     const char* says;
   };
   for (Case c : {Case{"--frobnicate", "unknown flag '--frobnicate'"}, Case{"--frames -3", "bad value '-3' for --frames"},
-                 Case{"--script /nonexistent/script.txt", "cannot open the input script"},
+                 Case{"--script /nonexistent/script.txt", "/nonexistent/script.txt: cannot open the file"},
+                 Case{"--script /tmp", "/tmp: is a folder, not a file"}, Case{"--script /proc/self/mem", "/proc/self/mem: cannot be read"},
                  Case{"--capture a.json", "--capture needs --out"}, Case{"--out b.json", "--out needs --capture"},
                  Case{"--levels 3", "--levels needs --autoplay"}, Case{"--layout 30", "bad value '30' for --layout"}}) {
     GameRun r = RunGame(c.args);

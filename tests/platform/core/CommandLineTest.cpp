@@ -1,5 +1,9 @@
 // The game's flags and the input script format.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "platform/app/CommandLine.h"
 #include "platform/input/InputScript.h"
@@ -67,21 +71,58 @@ TEST(InputScripts, ParseEventsInTimeOrder) {
   EXPECT_TRUE(s->finished());
 }
 
-TEST(InputScripts, ErrorsNameTheLine) {
-  const std::pair<const char*, const char*> cases[] = {
+TEST(InputScripts, ErrorsNameTheLineAndQuoteTheBadTokenShortAndPrintable) {
+  const std::string kTime = "expected seconds as a plain decimal from 0 to 86400";
+  const std::pair<std::string, std::string> cases[] = {
       {"0.5 down 1", "t:1: down needs x and y"},
       {"1 up 0 0\n0.5 down 0 0", "t:2: times must not go backwards"},
-      {"x down 0 0", "t:1: bad time 'x'"},
+      {"x down 0 0", "t:1: bad time 'x': " + kTime},
+      // Times from_chars or stod would take: none is plain decimal seconds within a day.
+      {"nan down 0 0\n1 up 0 0", "t:1: bad time 'nan': " + kTime},
+      {"inf down 0 0", "t:1: bad time 'inf': " + kTime},
+      {"1e308 down 0 0", "t:1: bad time '1e308': " + kTime},
+      {"0x10 down 0 0", "t:1: bad time '0x10': " + kTime},
+      {"+1 down 0 0", "t:1: bad time '+1': " + kTime},
+      {"-0 down 0 0", "t:1: bad time '-0': " + kTime},
+      {"86400.5 quit", "t:1: bad time '86400.5': " + kTime},
+      {"1 down nan 0", "t:1: bad position 'nan' for down: expected pixels as a plain decimal"},
+      {"1 move 0 1e9", "t:1: bad position '1e9' for move: expected pixels as a plain decimal"},
+      {"1 touch-down -1 0 0", "t:1: bad finger id '-1' for touch-down: expected a whole number"},
       {"1 jump", "t:1: unknown action 'jump'"},
       {"1 key hyperspace", "t:1: unknown key 'hyperspace'"},
       {"1 focus maybe", "t:1: focus needs on or off"},
       {"1 down 0 0 0", "t:1: unexpected '0'"},
+      {"1 quit\n2 " + std::string(1 << 20, 'x'), "t:2: unknown action 'xxxxxxxxxxxxxxxxxxxxxxxx...'"},
+      {std::string("1 ke\x01y\0 space", 13), "t:1: unknown action 'ke\\x01y\\x00'"},
   };
-  for (auto [text, expected] : cases) {
+  for (const auto& [text, expected] : cases) {
     std::string error;
     EXPECT_FALSE(InputScript::Parse(text, "t", error));
     EXPECT_EQ(error, expected);
   }
+  std::string error;
+  auto s = InputScript::Parse("0 down -20.5 .5\n3. up 1080 1920\n86400 quit\n", "t", error);
+  ASSERT_TRUE(s) << error;
+  EXPECT_FLOAT_EQ(s->events()[0].x, -20.5f);
+  EXPECT_DOUBLE_EQ(s->events()[1].time, 3.0);
+}
+
+TEST(InputScripts, AFileThatIsNotTextIsRefusedByName) {
+  const auto dir = std::filesystem::temp_directory_path() / ("runaway-scripts-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "nul.txt") << std::string("1 quit\n2 q\0it\n", 15);
+  const std::pair<std::string, std::string> cases[] = {
+      {dir.string(), ": is a folder, not a file"},
+      {"/proc/self/mem", ": cannot be read"},
+      {(dir / "nul.txt").string(), ": not a text file (a NUL byte on line 2)"},
+      {(dir / "missing.txt").string(), ": cannot open the file"},
+  };
+  for (const auto& [path, says] : cases) {
+    std::string error;
+    EXPECT_FALSE(InputScript::Load(path, error)) << path;
+    EXPECT_EQ(error, path + says);
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(InputScripts, ATouchAlsoDrivesThePrimaryPointerOnce) {
