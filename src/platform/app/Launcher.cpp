@@ -6,7 +6,6 @@
 #include <iostream>
 #include <vector>
 
-#include "platform/app/CommandLine.h"
 #include "platform/app/HeadlessApplication.h"
 #include "platform/app/RunReport.h"
 #include "platform/app/SdlApplication.h"
@@ -34,26 +33,24 @@ std::string Launcher::SaveFilePath(const AppOptions& options) {
 int Launcher::Main(int argc, char** argv, const GameContent& content, const std::string& version) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
-  auto parsed = CommandLine::Parse(args, error);
+  CommandLine flags;
+  if (content.addFlags) content.addFlags(flags);
+  auto parsed = flags.Parse(args, error);
   if (!parsed) {
     std::cerr << "runaway: " << error << "\n";
     return 2;
   }
   AppOptions options = *parsed;
   if (options.help) {
-    std::cout << "Runaway " << version << ", a one-finger runner.\n\n" << CommandLine::Usage();
+    std::cout << "Runaway " << version << ", a one-finger runner.\n\n" << flags.Usage();
     return 0;
   }
   if (options.version) {
     std::cout << "runaway " << version << "\n";
     return 0;
   }
-  if (!options.capture.empty()) {
-    if (!content.captureLayout) {
-      std::cerr << "runaway: this build cannot capture layouts\n";
-      return 2;
-    }
-    return content.captureLayout(options.capture, options.captureOut);
+  if (content.beforeStart) {
+    if (int code = content.beforeStart(options); code >= 0) return code;
   }
 
   std::optional<InputScript> script;

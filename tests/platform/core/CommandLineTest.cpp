@@ -10,9 +10,9 @@
 
 TEST(CommandLineFlags, GoodFlagsParse) {
   std::string error;
-  auto o = CommandLine::Parse({"--headless", "--frames", "120", "--seed=7", "--window", "720x1280", "--data-dir", "/tmp/d",
-                               "--no-pause-on-blur", "--layout", "29"},
-                              error);
+  auto o = CommandLine().Parse({"--headless", "--frames", "120", "--seed=7", "--window", "720x1280", "--data-dir", "/tmp/d",
+                                "--no-pause-on-blur"},
+                               error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
   EXPECT_EQ(o->frames, 120);
@@ -21,30 +21,63 @@ TEST(CommandLineFlags, GoodFlagsParse) {
   EXPECT_EQ(o->windowHeight, 1280);
   EXPECT_EQ(o->dataDir, "/tmp/d");
   EXPECT_FALSE(o->pauseOnBlur);
-  EXPECT_EQ(o->layout, 29);
 }
 
 TEST(CommandLineFlags, BadFlagsAndValuesNameWhatIsWrong) {
   struct Case {
     std::vector<std::string> args;
-    const char* fragment;
+    std::string fragment;
   };
   const Case cases[] = {
       {{"--frobnicate"}, "unknown flag '--frobnicate'"},
       {{"--frames"}, "--frames needs a value"},
       {{"--frames", "0"}, "bad value '0' for --frames"},
       {{"--frames", "12x"}, "bad value '12x' for --frames"},
-      {{"--layout", "30"}, "bad value '30' for --layout"},
       {{"--seed", "-1"}, "bad value '-1' for --seed"},
       {{"--window", "540"}, "bad value '540' for --window"},
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--report", ""}, "bad value '' for --report"},
+      // The game's flags are the game's: the engine alone knows none of them.
+      {{"--autoplay"}, "unknown flag '--autoplay'"},
+      {{"--layout", "3"}, "unknown flag '--layout'"},
+      {{"--frames", std::string(5000, '7') + "\x1b"}, "bad value '" + std::string(60, '7') + "...' for --frames"},
   };
   for (const auto& c : cases) {
     std::string error;
-    EXPECT_FALSE(CommandLine::Parse(c.args, error));
+    EXPECT_FALSE(CommandLine().Parse(c.args, error));
     EXPECT_NE(error.find(c.fragment), std::string::npos) << "got: " << error;
   }
+}
+
+TEST(CommandLineFlags, AGameAddsFlagsWithTheirHelpAndChecks) {
+  CommandLine flags;
+  int level = -1;
+  bool bot = false;
+  flags.Add({"--bot", "", "let the bot play", "", [&bot](const std::string&) { return bot = true; }});
+  flags.Add({"--level", "K", "play level K\nof the queue", "a level from 0 to 9", [&level](const std::string& v) {
+               long long n = 0;
+               if (!CommandLine::ParseInt(v, 0, 9, n)) return false;
+               level = static_cast<int>(n);
+               return true;
+             }});
+  flags.AddCheck([&] { return level >= 0 && !bot ? std::string("--level needs --bot") : std::string(); });
+  EXPECT_NE(flags.Usage().find("  --bot               let the bot play\n"), std::string::npos) << flags.Usage();
+  EXPECT_NE(flags.Usage().find("  --level K           play level K\n                      of the queue\n"), std::string::npos);
+  EXPECT_NE(flags.Usage().find("  --frames N          stop after N frames\n"), std::string::npos);
+
+  std::string error;
+  EXPECT_FALSE(flags.Parse({"--level", "12"}, error));
+  EXPECT_EQ(error, "bad value '12' for --level: expected a level from 0 to 9");
+  CommandLine unchecked;
+  unchecked.AddCheck([] { return std::string("--level needs --bot"); });
+  EXPECT_FALSE(unchecked.Parse({}, error));
+  EXPECT_EQ(error, "--level needs --bot");
+
+  auto o = flags.Parse({"--level=4", "--bot", "--headless"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(level, 4);
+  EXPECT_TRUE(bot);
+  EXPECT_TRUE(o->headless);
 }
 
 TEST(InputScripts, ParseEventsInTimeOrder) {
