@@ -41,7 +41,7 @@ fs::path TempDir(const std::string& name) {
 TEST(GameBinary, HelpListsTheFlags) {
   GameRun r = RunGame("--help");
   EXPECT_EQ(r.exitCode, 0);
-  for (const char* flag : {"--data-dir", "--headless", "--frames", "--autoplay", "--levels", "--script", "--seed", "--screenshot",
+  for (const char* flag : {"--data-dir", "--headless", "--frames", "--autoplay", "--levels", "--layout", "--script", "--seed", "--screenshot",
                            "--report", "--fullscreen", "--window", "--capture", "--out"}) {
     EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
   }
