@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   GameContent content;
   content.addFlags = [](CommandLine& flags) { game.AddTo(flags, AssetPaths::Resolve("layouts")); };
   content.registerScenes = [] { MainScene::Register(); };
+  content.trialRun = [] { return game.autoplay || game.layout >= 0; };
   content.beforeStart = [](const AppOptions&) {
     if (game.capture.empty()) return -1;
     std::string error;

@@ -44,7 +44,7 @@ CommandLine::CommandLine() {
   AppOptions& o = options_;
   Add({"--help", "", "show this help and exit", "", Switch(o.help)});
   Add({"--version", "", "print the version and exit", "", Switch(o.version)});
-  Add({"--data-dir", "DIR", "keep the save file in DIR instead of the user's data folder", "a folder", Text(o.dataDir)});
+  Add({"--data-dir", "DIR", "keep the save file in DIR instead of the user's data folder (or, for\nruns by a script, the bot or on a chosen layout, a temporary folder)", "a folder", Text(o.dataDir)});
   Add({"--headless", "", "run without a window (chosen by itself when there is no display)", "", Switch(o.headless)});
   Add({"--frames", "N", "stop after N frames", "a whole number of frames above 0", Count(o.frames, 1, 100000000)});
   Add({"--script", "FILE", "feed the input events of FILE (see docs/input-script.md)", "a file", Text(o.script)});

@@ -1,6 +1,7 @@
 #include "platform/app/Launcher.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <filesystem>
 #include <iostream>
@@ -15,6 +16,17 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
+
+namespace {
+// A folder made for one run and removed with everything in it when the run ends.
+struct TemporaryFolder {
+  std::string path;
+  ~TemporaryFolder() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+};
+}  // namespace
 
 std::string Launcher::SaveFilePath(const AppOptions& options) {
   std::filesystem::path dir;
@@ -60,6 +72,18 @@ int Launcher::Main(int argc, char** argv, const GameContent& content, const std:
       std::cerr << "runaway: " << error << "\n";
       return 2;
     }
+  }
+
+  // A scripted run or a trial run of the game leaves the player's save alone.
+  TemporaryFolder temporary;
+  if (options.dataDir.empty() && (script || (content.trialRun && content.trialRun()))) {
+    std::error_code ec;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "runaway-run-XXXXXX").string();
+    if (ec || !mkdtemp(pattern.data())) {
+      std::cerr << "runaway: cannot make a temporary data folder (give one with --data-dir)\n";
+      return 1;
+    }
+    temporary.path = options.dataDir = pattern;
   }
 
   std::unique_ptr<SdlApplication> window;

@@ -15,6 +15,10 @@ struct GameContent {
   /// Optional: runs once the flags are read, before any window, save store or scene (a tool run
   /// such as a layout capture). Returns an exit code to stop there, or -1.
   std::function<int(const AppOptions&)> beforeStart;
+  /// Optional: true when the game's flags ask for a run that is not the player's own game (the
+  /// bot, a chosen layout). Such a run, like one fed by an input script, keeps its save in a
+  /// temporary folder, removed at the end, unless --data-dir names one.
+  std::function<bool()> trialRun;
   /// Optional: runs with the options before the main scene loads (seeds the autoplay bot...).
   /// Returns an exit code to stop there, or -1.
   std::function<int(const AppOptions&)> beforeBoot;

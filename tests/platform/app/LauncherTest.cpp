@@ -17,9 +17,10 @@ struct GameRun {
   std::string output;
 };
 
-GameRun RunGame(const std::string& args) {
+// `env`: variables set for the game only ("TMPDIR=/x HOME=/y").
+GameRun RunGame(const std::string& args, const std::string& env = "") {
   const char* bin = std::getenv("RUNAWAY_BINARY_DIR");
-  std::string cmd = std::string(bin ? bin : ".") + "/runaway " + args + " 2>&1";
+  std::string cmd = (env.empty() ? "" : "env " + env + " ") + std::string(bin ? bin : ".") + "/runaway " + args + " 2>&1";
   GameRun r{-1, ""};
   FILE* pipe = popen(cmd.c_str(), "r");
   if (!pipe) return r;
@@ -123,6 +124,29 @@ TEST(GameBinary, AChosenLayoutPlaysWithoutTheBot) {
     auto report = nlohmann::json::parse(in);
     EXPECT_EQ(report["results"].size(), static_cast<size_t>(c.results)) << c.args;
     EXPECT_EQ(report["progress"]["currentLayout"], "layout_07") << c.args;
+  }
+  fs::remove_all(dir);
+}
+
+// Only the player's own game writes the player's save: a scripted run, the bot or a chosen
+// layout keep theirs in a temporary folder that is gone when they end.
+TEST(GameBinary, ScriptedAndTrialRunsLeaveThePlayersSaveAlone) {
+  fs::path dir = TempDir("save");
+  { std::ofstream(dir / "s.txt") << "0.02 down 540 400\n"; }
+  const fs::path save = dir / "home/Runaway/runaway.db";
+  struct Case {
+    std::string flags;
+    bool writesThePlayersSave;
+  };
+  for (const Case& c : {Case{"", true}, Case{"--script " + (dir / "s.txt").string(), false}, Case{"--layout 2", false},
+                        Case{"--autoplay", false}}) {
+    fs::remove_all(dir / "home");
+    fs::remove_all(dir / "tmp");
+    fs::create_directories(dir / "tmp");
+    GameRun r = RunGame("--headless --frames 3 " + c.flags, "XDG_DATA_HOME=" + (dir / "home").string() + " TMPDIR=" + (dir / "tmp").string());
+    ASSERT_EQ(r.exitCode, 0) << c.flags << r.output;
+    EXPECT_EQ(fs::exists(save), c.writesThePlayersSave) << c.flags;
+    EXPECT_TRUE(fs::is_empty(dir / "tmp")) << c.flags << ": the temporary folder is removed";
   }
   fs::remove_all(dir);
 }
