@@ -9,17 +9,19 @@ function(runaway_defaults target)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
 endfunction()
 
-# runaway_library(NAME DIR <folder> [DEPS <targets...>])
-# A static library made of every .cpp in the folder.
+# runaway_library(NAME DIR <folder> [DEPS <targets...>] [PRIVATE_DEPS <targets...>])
+# A static library made of every .cpp in the folder. PRIVATE_DEPS are linked but their include
+# paths stay with this library: the engine layer keeps SDL, GL, Bullet, Recast/Detour and SQLite
+# to itself, so a game file that includes one of their headers does not compile.
 function(runaway_library name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
   if(NOT sources)
     return()  # an area that has no code yet
   endif()
   add_library(${name} STATIC ${sources})
   runaway_defaults(${name})
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   # Some game libraries call each other (the state machine and the subsystems it drives);
   # repeating them on the link line lets any program pull in whichever it needs.
   set_target_properties(${name} PROPERTIES LINK_INTERFACE_MULTIPLICITY 4)

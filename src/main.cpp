@@ -1,29 +1,36 @@
 #include <iostream>
 
 #include "autoplay/AutoplayBot.h"
+#include "content/GameFlags.h"
 #include "content/LayoutCapture.h"
 #include "content/MainScene.h"
 #include "platform/app/FrameDriver.h"
 #include "platform/app/Launcher.h"
+#include "platform/core/AssetPaths.h"
 
 int main(int argc, char** argv) {
   static AutoplayBot bot;
+  static GameFlags game;
   GameContent content;
+  content.addFlags = [](CommandLine& flags) { game.AddTo(flags, AssetPaths::Resolve("layouts")); };
   content.registerScenes = [] { MainScene::Register(); };
+  content.trialRun = [] { return game.autoplay || game.layout >= 0; };
+  content.beforeStart = [](const AppOptions&) {
+    if (game.capture.empty()) return -1;
+    std::string error;
+    if (LayoutCapture::CaptureFile(game.capture, game.captureOut, error)) return 0;
+    std::cerr << "runaway: " << error << "\n";
+    return 1;
+  };
   content.beforeBoot = [](const AppOptions& options) {
     MainScene::withDeveloperKeys = !options.script.empty();
-    if (options.autoplay) {
-      bot.levels = options.levels;
-      bot.layout = options.layout;
+    MainScene::chosenLayout = game.layout;
+    if (game.autoplay) {
+      bot.levels = game.levels;
+      bot.once = game.layout >= 0;
       FrameDriver::SetInputSource([] { bot.Pump(); });
     }
     return -1;
-  };
-  content.captureLayout = [](const std::string& arrangement, const std::string& layout) {
-    std::string error;
-    if (LayoutCapture::CaptureFile(arrangement, layout, error)) return 0;
-    std::cerr << "runaway: " << error << "\n";
-    return 1;
   };
   return Launcher::Main(argc, argv, content, RUNAWAY_VERSION);
 }

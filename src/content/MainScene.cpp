@@ -13,6 +13,7 @@
 #include "platform/ui/EventSystem.h"
 
 bool MainScene::withDeveloperKeys = false;
+int MainScene::chosenLayout = -1;
 
 void MainScene::Build(SceneSteps&) {
   // The report reads each frame's state before GameManager handles it, so it goes first.
@@ -41,7 +42,16 @@ void MainScene::BuildLevelManager() {
     levels->SetLayouts(std::move(none));
     return;
   }
-  levels->SetLayouts(LayoutFile::ReadEach(assets));
+  std::vector<LayoutFile::Loaded> layouts = LayoutFile::ReadEach(assets);
+  if (chosenLayout >= 0 && static_cast<size_t>(chosenLayout) < layouts.size()) {
+    // Every queue position names the chosen layout, so it plays whoever plays and however
+    // the level ends.
+    const LayoutFile::Loaded chosen = layouts[static_cast<size_t>(chosenLayout)];
+    for (LayoutFile::Loaded& layout : layouts) layout = chosen;
+  } else if (chosenLayout >= 0) {
+    Log::Error("No layout " + std::to_string(chosenLayout) + " among the " + std::to_string(layouts.size()) + " layouts; the queue plays.");
+  }
+  levels->SetLayouts(std::move(layouts));
 }
 
 void MainScene::Register() {

@@ -54,9 +54,15 @@ bool GameManager::AnyTouchOverWidget() {
   return false;
 }
 
+bool GameManager::PointerOverWidget() {
+  EventSystem* events = EventSystem::current();
+  return events && events->IsPointerOverGameObject();
+}
+
 void GameManager::CheckRunStart() {
   if (AnyTouchOverWidget()) return;
-  if (!Input::GetMouseButtonDown(0) || !playerController) return;
+  // A mouse makes no touches: its press is tested through the pointer.
+  if (!Input::GetMouseButtonDown(0) || PointerOverWidget() || !playerController) return;
   if (CameraFollow::Instance) CameraFollow::Instance->isStartPos = false;
   // Armed chasers still wait for their activation zones.
   for (const Ref<GameObject>& go : agents) {

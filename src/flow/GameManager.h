@@ -44,6 +44,8 @@ class GameManager : public Singleton::Singleton<GameManager> {
   void CheckRunStart();
   /// True when any finger on the screen is over a UI widget.
   static bool AnyTouchOverWidget();
+  /// True when the primary pointer (the mouse, or the first finger) is over a UI widget.
+  static bool PointerOverWidget();
   /// Writes the progress record and commits the store.
   static void SaveProgress();
   /// A store that could not be written (locked, read-only, full) is tried again now and then,

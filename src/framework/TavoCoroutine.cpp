@@ -12,6 +12,11 @@ namespace TavoSDK {
 
 TavoCoroutine::TavoCoroutine(float duration) : _duration(duration) { token_ = source_.Token(); }
 
+std::shared_ptr<TavoCoroutine> TavoCoroutine::Create(float duration) {
+  // Not make_shared: the constructor is private.
+  return std::shared_ptr<TavoCoroutine>(new TavoCoroutine(duration));
+}
+
 void TavoCoroutine::Run(std::function<void()> action) { TimeStepsWithNoParams(std::move(action)); }
 
 void TavoCoroutine::Stop() { source_.Cancel(); }

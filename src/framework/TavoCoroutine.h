@@ -1,7 +1,8 @@
 #pragma once
 // A timed step: one cancellable wall-clock wait off the main thread, then one callback on the
-// main thread. Keep the handle to Stop it; one Stop ends every Run of the handle. Handles live
-// in a std::shared_ptr (Timer::RunAfter makes them), so a waiting step can keep its own alive.
+// main thread. Keep the handle to Stop it; one Stop ends every Run of the handle. Handles are
+// made only by Create (or Timer::RunAfter) inside a std::shared_ptr, and cannot be copied, so
+// a waiting step can always keep its own handle alive.
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,8 +13,10 @@ namespace TavoSDK {
 
 class TavoCoroutine : public std::enable_shared_from_this<TavoCoroutine> {
  public:
-  /// [Units: s] [Limit: >= 0]
-  explicit TavoCoroutine(float duration);
+  /// A handle whose steps wait `duration` [Units: s] [Limit: >= 0].
+  static std::shared_ptr<TavoCoroutine> Create(float duration);
+  TavoCoroutine(const TavoCoroutine&) = delete;
+  TavoCoroutine& operator=(const TavoCoroutine&) = delete;
 
   /// Runs `action` after the duration unless stopped first. A wait shorter than a millisecond
   /// runs it before returning.
@@ -29,6 +32,8 @@ class TavoCoroutine : public std::enable_shared_from_this<TavoCoroutine> {
   static double ToWholeMilliseconds(float seconds);
 
  private:
+  explicit TavoCoroutine(float duration);
+
   /// How an inner step ended; `error` says why when it failed.
   struct Outcome {
     enum class Kind { Done, Skipped, Failed } kind;

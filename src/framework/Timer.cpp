@@ -4,7 +4,7 @@ namespace TavoSDK {
 
 std::shared_ptr<TavoCoroutine> Timer::RunAfter(float duration, std::function<void()> action) {
   if (!Application::isPlaying()) return nullptr;
-  auto handle = std::make_shared<TavoCoroutine>(duration);
+  auto handle = TavoCoroutine::Create(duration);
   handle->Run(std::move(action));
   return handle;
 }

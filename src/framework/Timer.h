@@ -18,7 +18,7 @@ class Timer {
   template <class T>
   static std::shared_ptr<TavoCoroutine> RunAfter(float duration, std::function<void(T)> action, T value) {
     if (!Application::isPlaying()) return nullptr;
-    auto handle = std::make_shared<TavoCoroutine>(duration);
+    auto handle = TavoCoroutine::Create(duration);
     handle->Run(std::move(action), std::move(value));
     return handle;
   }

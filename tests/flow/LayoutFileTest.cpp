@@ -177,7 +177,7 @@ TEST_F(LayoutFiles, ABrokenLayoutIsRefusedNamingTheFileAndTheField) {
   std::ofstream(garbage) << "{ \"agentsCount\": 3,";
   std::string error;
   EXPECT_FALSE(LayoutFile::Read(garbage.string(), agents, error));
-  EXPECT_EQ(error, garbage.string() + ": not valid JSON");
+  EXPECT_EQ(error, garbage.string() + ":1:20: not valid JSON (the text ends early)");
 }
 
 // What the level scene cannot hold, or what would sink the game (a nav bake over a building at

@@ -73,7 +73,7 @@ TEST_F(MainSceneTest, AWonLevelIsReportedOnceAndAdvancesTheRecord) {
   EXPECT_EQ(PlayerPrefs::GetInt("UILevelIndex", -1), 2);
 }
 
-TEST_F(MainSceneTest, ATouchOnAWidgetNeverStartsTheRunATouchBesideItDoes) {
+TEST_F(MainSceneTest, APressOnAWidgetNeverStartsTheRunAPressBesideItDoes) {
   // A widget over the top half of the screen, as the settings button would be.
   auto addWidget = [] {
     GameObject* canvasObject = GameObject::Create("TestCanvas");
@@ -85,9 +85,26 @@ TEST_F(MainSceneTest, ATouchOnAWidgetNeverStartsTheRunATouchBesideItDoes) {
     rect->SetAnchoredPosition({0, 0});
     widget->AddComponent<Image>()->raycastTarget = true;
   };
-  // The level is ready well before 2 s; a second finger on open ground does not override the first.
-  Play("2.0 touch-down 1 540 1500\n2.0 touch-down 2 540 400\n2.1 touch-up 1 540 1500\n2.1 touch-up 2 540 400\n", 140, addWidget);
-  EXPECT_EQ(finalState, GameStates::Play) << "a finger on a widget keeps the menu up";
-  Play("2.0 touch-down 1 540 1500\n2.1 touch-up 1 540 1500\n2.3 touch-down 1 540 400\n2.4 touch-up 1 540 400\n", 160, addWidget);
-  EXPECT_EQ(finalState, GameStates::Wait) << "a tap beside the widget starts the run";
+  // The level is ready well before 2 s.
+  struct Case {
+    const char* name;
+    const char* script;
+    int frames;
+    GameStates expected;
+  };
+  for (const Case& c : {
+           // A second finger on open ground does not override the first.
+           Case{"two fingers, the first on the widget",
+                "2.0 touch-down 1 540 1500\n2.0 touch-down 2 540 400\n2.1 touch-up 1 540 1500\n2.1 touch-up 2 540 400\n", 140,
+                GameStates::Play},
+           Case{"a finger on the widget, then beside it",
+                "2.0 touch-down 1 540 1500\n2.1 touch-up 1 540 1500\n2.3 touch-down 1 540 400\n2.4 touch-up 1 540 400\n", 160,
+                GameStates::Wait},
+           Case{"a mouse press on the widget", "2.0 down 540 1500\n2.1 up 540 1500\n", 140, GameStates::Play},
+           Case{"a mouse press on the widget, then beside it", "2.0 down 540 1500\n2.1 up 540 1500\n2.3 down 540 400\n2.4 up 540 400\n", 160,
+                GameStates::Wait},
+       }) {
+    Play(c.script, c.frames, addWidget);
+    EXPECT_EQ(finalState, c.expected) << c.name;
+  }
 }

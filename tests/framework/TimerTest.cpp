@@ -4,6 +4,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <type_traits>
 
 #include "framework/Timer.h"
 #include "platform/core/Clock.h"
@@ -14,6 +15,10 @@
 
 using TavoSDK::TavoCoroutine;
 using TavoSDK::Timer;
+
+// A handle outside a shared_ptr could not keep itself alive while its step waits.
+static_assert(!std::is_constructible_v<TavoCoroutine, float> && !std::is_copy_constructible_v<TavoCoroutine> &&
+              !std::is_move_constructible_v<TavoCoroutine>);
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
@@ -69,7 +74,7 @@ TEST_F(TimedSteps, StoppingEndsEveryStepOfTheHandleSilently) {
   for (Case c : {Case{"during the wait", 1.0}, Case{"between the wait and the drain", 3.0}}) {
     runs = 0;
     LogCapture log;
-    auto handle = std::make_shared<TavoCoroutine>(3.0f);
+    auto handle = TavoCoroutine::Create(3.0f);
     handle->Run(count);
     handle->Run(count);
     clock.Advance(c.stopAfter);

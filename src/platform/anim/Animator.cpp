@@ -285,14 +285,14 @@ void Animator::AdvanceLayer(int layer, float dt) {
   for (const Transition& t : links.anyState) {
     if (t.destination == r.current.state && !t.def->canTransitionToSelf) continue;
     if (holds(t)) {
-      Start(layer, t);
+      StartTransition(layer, t);
       return;
     }
   }
   if (r.fading) return;
   for (const Transition& t : links.states[static_cast<size_t>(r.current.state)].transitions) {
     if (holds(t)) {
-      Start(layer, t);
+      StartTransition(layer, t);
       return;
     }
   }
@@ -332,7 +332,7 @@ bool Animator::ConditionsHold(const Transition& t) const {
   return true;
 }
 
-void Animator::Start(int layer, const Transition& t) {
+void Animator::StartTransition(int layer, const Transition& t) {
   // The triggers a transition tests are used up by taking it.
   for (int p : t.params) {
     if (params_[static_cast<size_t>(p)].type == AnimatorControllerParameterType::Trigger) params_[static_cast<size_t>(p)].b = false;

@@ -100,7 +100,7 @@ class Animator final : public AnimationPlayer {
   void AdvancePlaying(int layer, Playing& p, float dt);
   bool Holds(int layer, const Transition& t, double prevTime) const;
   bool ConditionsHold(const Transition& t) const;
-  void Start(int layer, const Transition& t);
+  void StartTransition(int layer, const Transition& t);
   void SampleLayer(int layer);
 
   const AnimatorState& State(int layer, int state) const;

@@ -1,105 +1,95 @@
 #include "platform/app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
-#include <functional>
-#include <map>
+
+#include "platform/core/TextFile.h"
 
 namespace {
-bool ParseInt(const std::string& s, long long lo, long long hi, long long& out) {
+/// Where the help text starts on a flag's line [Units: characters].
+constexpr size_t kHelpColumn = 22;
+/// How much of a bad flag or value an error quotes [Units: characters].
+constexpr size_t kQuoted = 60;
+
+std::function<bool(const std::string&)> Switch(bool& field) {
+  return [&field](const std::string&) { return field = true; };
+}
+
+std::function<bool(const std::string&)> Text(std::string& field) {
+  return [&field](const std::string& v) {
+    field = v;
+    return !v.empty();
+  };
+}
+
+std::function<bool(const std::string&)> Count(int& field, long long lo, long long hi) {
+  return [&field, lo, hi](const std::string& v) {
+    long long n = 0;
+    if (!CommandLine::ParseInt(v, lo, hi, n)) return false;
+    field = static_cast<int>(n);
+    return true;
+  };
+}
+}  // namespace
+
+bool CommandLine::ParseInt(const std::string& s, long long lo, long long hi, long long& out) {
   long long v = 0;
   auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (ec != std::errc() || ptr != s.data() + s.size() || v < lo || v > hi) return false;
   out = v;
   return true;
 }
-}  // namespace
 
-std::string CommandLine::Usage() {
-  return "Usage: runaway [flags]\n"
-         "  --help              show this help and exit\n"
-         "  --version           print the version and exit\n"
-         "  --data-dir DIR      keep the save file in DIR instead of the user's data folder\n"
-         "  --headless          run without a window (chosen by itself when there is no display)\n"
-         "  --frames N          stop after N frames\n"
-         "  --autoplay          let the bot play\n"
-         "  --levels N          with --autoplay: stop after N levels\n"
-         "  --layout K          with --autoplay: play layout K (0-29) once\n"
-         "  --script FILE       feed the input events of FILE (see docs/input-script.md)\n"
-         "  --seed N            seed the game's randomness\n"
-         "  --screenshot FILE   write a PNG of the last frame (window builds; frames of 1/60 s)\n"
-         "  --report FILE       write a JSON summary of the run\n"
-         "  --capture FILE      capture the arrangement FILE into a layout and exit (needs --out)\n"
-         "  --out FILE          with --capture: the layout file to write\n"
-         "  --fullscreen        start in full screen (F11 toggles)\n"
-         "  --window WxH        window size in pixels (default 540x960)\n"
-         "  --no-pause-on-blur  keep running while the window is not focused\n";
+CommandLine::CommandLine() {
+  AppOptions& o = options_;
+  Add({"--help", "", "show this help and exit", "", Switch(o.help)});
+  Add({"--version", "", "print the version and exit", "", Switch(o.version)});
+  Add({"--data-dir", "DIR", "keep the save file in DIR instead of the user's data folder (or, for\nruns by a script, the bot or on a chosen layout, a temporary folder)", "a folder", Text(o.dataDir)});
+  Add({"--headless", "", "run without a window (chosen by itself when there is no display)", "", Switch(o.headless)});
+  Add({"--frames", "N", "stop after N frames", "a whole number of frames above 0", Count(o.frames, 1, 100000000)});
+  Add({"--script", "FILE", "feed the input events of FILE (see docs/input-script.md)", "a file", Text(o.script)});
+  Add({"--seed", "N", "seed the game's randomness", "a whole number from 0 to 4294967295", [&o](const std::string& v) {
+         long long n = 0;
+         if (!ParseInt(v, 0, 4294967295LL, n)) return false;
+         o.seed = static_cast<uint32_t>(n);
+         return true;
+       }});
+  Add({"--screenshot", "FILE", "write a PNG of the last frame (window builds; frames of 1/60 s)", "a file", Text(o.screenshot)});
+  Add({"--report", "FILE", "write a JSON summary of the run", "a file", Text(o.report)});
+  Add({"--fullscreen", "", "start in full screen (F11 toggles)", "", Switch(o.fullscreen)});
+  Add({"--window", "WxH", "window size in pixels (default 540x960)", "WIDTHxHEIGHT in pixels, each from 200 to 16384",
+       [&o](const std::string& v) {
+         auto x = v.find('x');
+         long long w = 0, h = 0;
+         if (x == std::string::npos || !ParseInt(v.substr(0, x), 200, 16384, w) || !ParseInt(v.substr(x + 1), 200, 16384, h)) {
+           return false;
+         }
+         o.windowWidth = static_cast<int>(w);
+         o.windowHeight = static_cast<int>(h);
+         return true;
+       }});
+  Add({"--no-pause-on-blur", "", "keep running while the window is not focused", "", Switch(noPauseOnBlur_)});
+}
 
+void CommandLine::Add(Flag flag) { flags_.push_back(std::move(flag)); }
+
+void CommandLine::AddCheck(std::function<std::string()> check) { checks_.push_back(std::move(check)); }
+
+std::string CommandLine::Usage() const {
+  std::string out = "Usage: runaway [flags]\n";
+  for (const Flag& f : flags_) {
+    std::string head = "  " + f.name + (f.value.empty() ? "" : " " + f.value);
+    head.resize(std::max(head.size() + 1, kHelpColumn), ' ');
+    std::string help = f.help;
+    for (size_t nl = help.find('\n'); nl != std::string::npos; nl = help.find('\n', nl + kHelpColumn + 1)) {
+      help.insert(nl + 1, kHelpColumn, ' ');
+    }
+    out += head + help + "\n";
+  }
+  return out;
 }
 
 std::optional<AppOptions> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
-  AppOptions o;
-  using Handler = std::function<bool(const std::string&)>;
-  auto flag = [](bool& field) { return [&field](const std::string&) { return field = true; }; };
-  auto count = [&](int& field, long long lo, long long hi) {
-    return [&field, lo, hi](const std::string& v) {
-      long long n;
-      if (!ParseInt(v, lo, hi, n)) return false;
-      field = static_cast<int>(n);
-      return true;
-    };
-  };
-  auto text = [](std::string& field) {
-    return [&field](const std::string& v) {
-      field = v;
-      return !v.empty();
-    };
-  };
-  bool noPause = false;
-  struct FlagRule {
-    bool takesValue;
-    Handler handle;
-    const char* expected;
-  };
-  const std::map<std::string, FlagRule> rules = {
-      {"--help", {false, flag(o.help), ""}},
-      {"--version", {false, flag(o.version), ""}},
-      {"--headless", {false, flag(o.headless), ""}},
-      {"--autoplay", {false, flag(o.autoplay), ""}},
-      {"--fullscreen", {false, flag(o.fullscreen), ""}},
-      {"--no-pause-on-blur", {false, flag(noPause), ""}},
-      {"--data-dir", {true, text(o.dataDir), "a folder"}},
-      {"--script", {true, text(o.script), "a file"}},
-      {"--screenshot", {true, text(o.screenshot), "a file"}},
-      {"--report", {true, text(o.report), "a file"}},
-      {"--capture", {true, text(o.capture), "an arrangement file"}},
-      {"--out", {true, text(o.captureOut), "a layout file"}},
-      {"--frames", {true, count(o.frames, 1, 100000000), "a whole number of frames above 0"}},
-      {"--levels", {true, count(o.levels, 1, 100000), "a whole number of levels above 0"}},
-      {"--layout", {true, count(o.layout, 0, 29), "a layout number from 0 to 29"}},
-      {"--seed",
-       {true,
-        [&o](const std::string& v) {
-          long long n;
-          if (!ParseInt(v, 0, 4294967295LL, n)) return false;
-          o.seed = static_cast<uint32_t>(n);
-          return true;
-        },
-        "a whole number from 0 to 4294967295"}},
-      {"--window",
-       {true,
-        [&o](const std::string& v) {
-          auto x = v.find('x');
-          long long w, h;
-          if (x == std::string::npos || !ParseInt(v.substr(0, x), 200, 16384, w) || !ParseInt(v.substr(x + 1), 200, 16384, h)) {
-            return false;
-          }
-          o.windowWidth = static_cast<int>(w);
-          o.windowHeight = static_cast<int>(h);
-          return true;
-        },
-        "WIDTHxHEIGHT in pixels, each from 200 to 16384"}},
-  };
-
   for (size_t i = 0; i < args.size(); ++i) {
     std::string name = args[i];
     std::string value;
@@ -109,31 +99,34 @@ std::optional<AppOptions> CommandLine::Parse(const std::vector<std::string>& arg
       name = name.substr(0, eq);
       inlineValue = true;
     }
-    auto it = rules.find(name);
-    if (it == rules.end()) {
-      error = "unknown flag '" + args[i] + "' (see --help)";
+    auto it = std::find_if(flags_.begin(), flags_.end(), [&name](const Flag& f) { return f.name == name; });
+    if (it == flags_.end()) {
+      error = "unknown flag '" + TextFile::Excerpt(args[i], kQuoted) + "' (see --help)";
       return std::nullopt;
     }
-    const FlagRule& rule = it->second;
-    if (rule.takesValue && !inlineValue) {
+    const Flag& flag = *it;
+    const bool takesValue = !flag.value.empty();
+    if (takesValue && !inlineValue) {
       if (i + 1 >= args.size()) {
-        error = name + " needs a value: " + rule.expected;
+        error = name + " needs a value: " + flag.expected;
         return std::nullopt;
       }
       value = args[++i];
-    } else if (!rule.takesValue && inlineValue) {
+    } else if (!takesValue && inlineValue) {
       error = name + " takes no value";
       return std::nullopt;
     }
-    if (!rule.handle(value)) {
-      error = "bad value '" + value + "' for " + name + ": expected " + rule.expected;
+    if (!flag.read(value)) {
+      error = "bad value '" + TextFile::Excerpt(value, kQuoted) + "' for " + name + ": expected " + flag.expected;
       return std::nullopt;
     }
   }
-  if (o.capture.empty() != o.captureOut.empty()) {
-    error = o.capture.empty() ? "--out needs --capture ARRANGEMENT" : "--capture needs --out LAYOUT";
-    return std::nullopt;
+  for (const auto& check : checks_) {
+    if (std::string wrong = check(); !wrong.empty()) {
+      error = wrong;
+      return std::nullopt;
+    }
   }
-  o.pauseOnBlur = !noPause;
-  return o;
+  options_.pauseOnBlur = !noPauseOnBlur_;
+  return options_;
 }

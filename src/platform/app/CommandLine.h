@@ -1,5 +1,8 @@
 #pragma once
-// Parses the game's flags. Unknown flags and bad values are errors (exit code 2).
+// Parses the flags: the engine's own (window, frames, save folder, input script...) and those
+// the game adds with their help lines. Unknown flags, bad values and flags that cannot apply are
+// errors (exit code 2).
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,7 +11,39 @@
 
 class CommandLine {
  public:
-  /// The options, or nothing with `error` saying which flag or value is wrong.
-  static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);
-  static std::string Usage();
+  /// One flag: `--name`, `--name VALUE` or `--name=VALUE`.
+  struct Flag {
+    std::string name;      ///< "--levels"
+    std::string value;     ///< the value's name in the help ("N", "FILE"); empty for a switch
+    std::string help;      ///< the help text; "\n" starts another line
+    std::string expected;  ///< a good value, for the error ("a whole number above 0")
+    /// Takes the value (empty for a switch); false when it is bad.
+    std::function<bool(const std::string&)> read;
+  };
+
+  /// With the engine's flags.
+  CommandLine();
+  // The flags' readers point into this object.
+  CommandLine(const CommandLine&) = delete;
+  CommandLine& operator=(const CommandLine&) = delete;
+
+  /// Adds a flag after those already there (help lists them in that order).
+  void Add(Flag flag);
+  /// Adds a check run once every flag has been read: what is wrong ("--levels needs
+  /// --autoplay"), or empty.
+  void AddCheck(std::function<std::string()> check);
+
+  /// The engine's options, or nothing with `error` saying which flag or value is wrong. Game
+  /// flags have been handed their values by then. Call once.
+  std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);
+  std::string Usage() const;
+
+  /// A whole decimal number within [lo, hi].
+  static bool ParseInt(const std::string& s, long long lo, long long hi, long long& out);
+
+ private:
+  AppOptions options_;
+  bool noPauseOnBlur_ = false;
+  std::vector<Flag> flags_;
+  std::vector<std::function<std::string()>> checks_;
 };

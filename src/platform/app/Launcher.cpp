@@ -1,12 +1,12 @@
 #include "platform/app/Launcher.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <filesystem>
 #include <iostream>
 #include <vector>
 
-#include "platform/app/CommandLine.h"
 #include "platform/app/HeadlessApplication.h"
 #include "platform/app/RunReport.h"
 #include "platform/app/SdlApplication.h"
@@ -16,6 +16,17 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
+
+namespace {
+// A folder made for one run and removed with everything in it when the run ends.
+struct TemporaryFolder {
+  std::string path;
+  ~TemporaryFolder() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+};
+}  // namespace
 
 std::string Launcher::SaveFilePath(const AppOptions& options) {
   std::filesystem::path dir;
@@ -34,26 +45,24 @@ std::string Launcher::SaveFilePath(const AppOptions& options) {
 int Launcher::Main(int argc, char** argv, const GameContent& content, const std::string& version) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
-  auto parsed = CommandLine::Parse(args, error);
+  CommandLine flags;
+  if (content.addFlags) content.addFlags(flags);
+  auto parsed = flags.Parse(args, error);
   if (!parsed) {
     std::cerr << "runaway: " << error << "\n";
     return 2;
   }
   AppOptions options = *parsed;
   if (options.help) {
-    std::cout << "Runaway " << version << ", a one-finger runner.\n\n" << CommandLine::Usage();
+    std::cout << "Runaway " << version << ", a one-finger runner.\n\n" << flags.Usage();
     return 0;
   }
   if (options.version) {
     std::cout << "runaway " << version << "\n";
     return 0;
   }
-  if (!options.capture.empty()) {
-    if (!content.captureLayout) {
-      std::cerr << "runaway: this build cannot capture layouts\n";
-      return 2;
-    }
-    return content.captureLayout(options.capture, options.captureOut);
+  if (content.beforeStart) {
+    if (int code = content.beforeStart(options); code >= 0) return code;
   }
 
   std::optional<InputScript> script;
@@ -63,6 +72,18 @@ int Launcher::Main(int argc, char** argv, const GameContent& content, const std:
       std::cerr << "runaway: " << error << "\n";
       return 2;
     }
+  }
+
+  // A scripted run or a trial run of the game leaves the player's save alone.
+  TemporaryFolder temporary;
+  if (options.dataDir.empty() && (script || (content.trialRun && content.trialRun()))) {
+    std::error_code ec;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "runaway-run-XXXXXX").string();
+    if (ec || !mkdtemp(pattern.data())) {
+      std::cerr << "runaway: cannot make a temporary data folder (give one with --data-dir)\n";
+      return 1;
+    }
+    temporary.path = options.dataDir = pattern;
   }
 
   std::unique_ptr<SdlApplication> window;

@@ -5,16 +5,23 @@
 #include <string>
 
 #include "platform/app/AppOptions.h"
+#include "platform/app/CommandLine.h"
 
 struct GameContent {
+  /// Optional: adds the game's flags (with their help lines) and their checks.
+  std::function<void(CommandLine&)> addFlags;
   /// Registers the scene builders (build index 0 is the main scene).
   std::function<void()> registerScenes;
-  /// Optional: runs with the options before the main scene loads (seeds the autoplay bot,
-  /// handles game-only flags...). Returns an exit code to stop there, or -1.
+  /// Optional: runs once the flags are read, before any window, save store or scene (a tool run
+  /// such as a layout capture). Returns an exit code to stop there, or -1.
+  std::function<int(const AppOptions&)> beforeStart;
+  /// Optional: true when the game's flags ask for a run that is not the player's own game (the
+  /// bot, a chosen layout). Such a run, like one fed by an input script, keeps its save in a
+  /// temporary folder, removed at the end, unless --data-dir names one.
+  std::function<bool()> trialRun;
+  /// Optional: runs with the options before the main scene loads (seeds the autoplay bot...).
+  /// Returns an exit code to stop there, or -1.
   std::function<int(const AppOptions&)> beforeBoot;
-  /// Optional: captures an arrangement file into a layout file (--capture, --out) instead of
-  /// running the game, with no window, save store or scene. Returns the exit code.
-  std::function<int(const std::string& arrangement, const std::string& layout)> captureLayout;
 };
 
 class Launcher {

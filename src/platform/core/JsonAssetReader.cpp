@@ -1,13 +1,13 @@
 #include "platform/core/JsonAssetReader.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
-#include <sstream>
+
+#include "platform/core/TextFile.h"
 
 namespace {
 const std::string kIntRange = "expected an integer from " + std::to_string(std::numeric_limits<int>::min()) + " to " +
@@ -24,19 +24,33 @@ const char* IntValue(const nlohmann::json& v, int& out) {
   out = static_cast<int>(v.get<int64_t>());
   return nullptr;
 }
+
+// The library's document builder, told where the text went wrong. Its exceptions give no
+// position for some errors (a number too large for a double), so it reports through here.
+struct PositionedParser : nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+  explicit PositionedParser(nlohmann::json& out) : json_sax_dom_parser(out, false) {}
+  template <class Exception>
+  bool parse_error(size_t position, const std::string&, const Exception&) {
+    errorAt = std::max<size_t>(position, 1);
+    return false;
+  }
+  size_t errorAt = 0;  ///< [Units: bytes read, from 1] where parsing stopped; 0 while none
+};
 }  // namespace
 
 bool JsonAssetReader::Parse(json& out) {
-  std::ifstream in(file_, std::ios::binary);
-  if (!in) {
-    error_ = file_ + ": cannot open the file";
-    return false;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  out = json::parse(text.str(), nullptr, false);
-  if (out.is_discarded()) {
-    error_ = file_ + ": not valid JSON";
+  std::string text;
+  if (!TextFile::Read(file_, kMaxFileBytes, text, error_)) return false;
+  PositionedParser parser(out);
+  if (!json::sax_parse(text, &parser)) {
+    out = json();
+    // Name the line and column of the byte the parser stopped at.
+    size_t at = std::min(parser.errorAt > 0 ? parser.errorAt - 1 : 0, text.size());
+    size_t lineStart = 0;
+    if (size_t nl = at > 0 ? text.rfind('\n', at - 1) : std::string::npos; nl != std::string::npos) lineStart = nl + 1;
+    auto line = 1 + std::count(text.begin(), text.begin() + static_cast<long>(lineStart), '\n');
+    error_ = file_ + ":" + std::to_string(line) + ":" + std::to_string(at - lineStart + 1) + ": not valid JSON " +
+             (at < text.size() ? "at '" + TextFile::Excerpt(std::string_view(text).substr(at)) + "'" : std::string("(the text ends early)"));
     return false;
   }
   if (!out.is_object()) return Fail("", "expected an object at the top");

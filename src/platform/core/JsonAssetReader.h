@@ -14,7 +14,10 @@ class JsonAssetReader {
 
   explicit JsonAssetReader(std::string file) : file_(std::move(file)) {}
 
-  /// Reads and parses the whole file.
+  /// The largest asset file read [Units: bytes]; baked animations are the largest.
+  static constexpr size_t kMaxFileBytes = 256u << 20;
+
+  /// Reads and parses the whole file; malformed JSON is reported as "FILE:LINE:COLUMN: ...".
   bool Parse(json& out);
 
   /// The member `name` of `obj`, whose own path is `path` ("" for the top); null (and an

@@ -37,7 +37,8 @@ Parts Scan(const GameObject* go) {
   Parts parts;
   for (const auto& c : go->components()) {
     if (c->IsDestroying()) continue;
-    const std::type_info& type = typeid(*c);
+    const Component& component = *c;
+    const std::type_info& type = typeid(component);
     if (type == typeid(Transform) || type == typeid(Button)) continue;
     if (type == typeid(RectTransform)) {
       parts.rect = static_cast<RectTransform*>(c.get());

@@ -17,9 +17,10 @@ struct GameRun {
   std::string output;
 };
 
-GameRun RunGame(const std::string& args) {
+// `env`: variables set for the game only ("TMPDIR=/x HOME=/y").
+GameRun RunGame(const std::string& args, const std::string& env = "") {
   const char* bin = std::getenv("RUNAWAY_BINARY_DIR");
-  std::string cmd = std::string(bin ? bin : ".") + "/runaway " + args + " 2>&1";
+  std::string cmd = (env.empty() ? "" : "env " + env + " ") + std::string(bin ? bin : ".") + "/runaway " + args + " 2>&1";
   GameRun r{-1, ""};
   FILE* pipe = popen(cmd.c_str(), "r");
   if (!pipe) return r;
@@ -41,7 +42,7 @@ fs::path TempDir(const std::string& name) {
 TEST(GameBinary, HelpListsTheFlags) {
   GameRun r = RunGame("--help");
   EXPECT_EQ(r.exitCode, 0);
-  for (const char* flag : {"--data-dir", "--headless", "--frames", "--autoplay", "--levels", "--script", "--seed", "--screenshot",
+  for (const char* flag : {"--data-dir", "--headless", "--frames", "--autoplay", "--levels", "--layout", "--script", "--seed", "--screenshot",
                            "--report", "--fullscreen", "--window", "--capture", "--out"}) {
     EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
   }
@@ -53,8 +54,10 @@ TEST(GameBinary, BadFlagsExitWithTwoAndSayWhy) {
     const char* says;
   };
   for (Case c : {Case{"--frobnicate", "unknown flag '--frobnicate'"}, Case{"--frames -3", "bad value '-3' for --frames"},
-                 Case{"--script /nonexistent/script.txt", "cannot open the input script"},
-                 Case{"--capture a.json", "--capture needs --out"}, Case{"--out b.json", "--out needs --capture"}}) {
+                 Case{"--script /nonexistent/script.txt", "/nonexistent/script.txt: cannot open the file"},
+                 Case{"--script /tmp", "/tmp: is a folder, not a file"}, Case{"--script /proc/self/mem", "/proc/self/mem: cannot be read"},
+                 Case{"--capture a.json", "--capture needs --out"}, Case{"--out b.json", "--out needs --capture"},
+                 Case{"--levels 3", "--levels needs --autoplay"}, Case{"--layout 30", "bad value '30' for --layout"}}) {
     GameRun r = RunGame(c.args);
     EXPECT_EQ(r.exitCode, 2) << c.args;
     EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
@@ -100,5 +103,50 @@ TEST(GameBinary, AScriptedQuitEndsTheRun) {
   auto report = nlohmann::json::parse(in);
   EXPECT_EQ(report["exitReason"], "quit");
   EXPECT_EQ(report["frames"], 31);  // frames start at 0, 1/60, ... the 31st is the first at 0.5 s
+  fs::remove_all(dir);
+}
+
+// A chosen layout plays at every level whoever plays: idle (a mouse player who has not pressed
+// yet) or scripted, before and after a won level.
+TEST(GameBinary, AChosenLayoutPlaysWithoutTheBot) {
+  fs::path dir = TempDir("layout");
+  { std::ofstream(dir / "win.txt") << "0.5 key n\n1.0 quit\n"; }
+  struct Case {
+    std::string args;
+    int results;
+  };
+  for (const Case& c : {Case{"--frames 30", 0}, Case{"--script " + (dir / "win.txt").string(), 1}}) {
+    fs::remove_all(dir / "data");
+    GameRun r = RunGame("--headless --layout 7 " + c.args + " --data-dir " + (dir / "data").string() + " --report " +
+                        (dir / "r.json").string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::ifstream in(dir / "r.json");
+    auto report = nlohmann::json::parse(in);
+    EXPECT_EQ(report["results"].size(), static_cast<size_t>(c.results)) << c.args;
+    EXPECT_EQ(report["progress"]["currentLayout"], "layout_07") << c.args;
+  }
+  fs::remove_all(dir);
+}
+
+// Only the player's own game writes the player's save: a scripted run, the bot or a chosen
+// layout keep theirs in a temporary folder that is gone when they end.
+TEST(GameBinary, ScriptedAndTrialRunsLeaveThePlayersSaveAlone) {
+  fs::path dir = TempDir("save");
+  { std::ofstream(dir / "s.txt") << "0.02 down 540 400\n"; }
+  const fs::path save = dir / "home/Runaway/runaway.db";
+  struct Case {
+    std::string flags;
+    bool writesThePlayersSave;
+  };
+  for (const Case& c : {Case{"", true}, Case{"--script " + (dir / "s.txt").string(), false}, Case{"--layout 2", false},
+                        Case{"--autoplay", false}}) {
+    fs::remove_all(dir / "home");
+    fs::remove_all(dir / "tmp");
+    fs::create_directories(dir / "tmp");
+    GameRun r = RunGame("--headless --frames 3 " + c.flags, "XDG_DATA_HOME=" + (dir / "home").string() + " TMPDIR=" + (dir / "tmp").string());
+    ASSERT_EQ(r.exitCode, 0) << c.flags << r.output;
+    EXPECT_EQ(fs::exists(save), c.writesThePlayersSave) << c.flags;
+    EXPECT_TRUE(fs::is_empty(dir / "tmp")) << c.flags << ": the temporary folder is removed";
+  }
   fs::remove_all(dir);
 }

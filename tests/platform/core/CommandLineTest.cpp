@@ -1,14 +1,18 @@
 // The game's flags and the input script format.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "platform/app/CommandLine.h"
 #include "platform/input/InputScript.h"
 
 TEST(CommandLineFlags, GoodFlagsParse) {
   std::string error;
-  auto o = CommandLine::Parse({"--headless", "--frames", "120", "--seed=7", "--window", "720x1280", "--data-dir", "/tmp/d",
-                               "--no-pause-on-blur", "--layout", "29"},
-                              error);
+  auto o = CommandLine().Parse({"--headless", "--frames", "120", "--seed=7", "--window", "720x1280", "--data-dir", "/tmp/d",
+                                "--no-pause-on-blur"},
+                               error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
   EXPECT_EQ(o->frames, 120);
@@ -17,30 +21,63 @@ TEST(CommandLineFlags, GoodFlagsParse) {
   EXPECT_EQ(o->windowHeight, 1280);
   EXPECT_EQ(o->dataDir, "/tmp/d");
   EXPECT_FALSE(o->pauseOnBlur);
-  EXPECT_EQ(o->layout, 29);
 }
 
 TEST(CommandLineFlags, BadFlagsAndValuesNameWhatIsWrong) {
   struct Case {
     std::vector<std::string> args;
-    const char* fragment;
+    std::string fragment;
   };
   const Case cases[] = {
       {{"--frobnicate"}, "unknown flag '--frobnicate'"},
       {{"--frames"}, "--frames needs a value"},
       {{"--frames", "0"}, "bad value '0' for --frames"},
       {{"--frames", "12x"}, "bad value '12x' for --frames"},
-      {{"--layout", "30"}, "bad value '30' for --layout"},
       {{"--seed", "-1"}, "bad value '-1' for --seed"},
       {{"--window", "540"}, "bad value '540' for --window"},
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--report", ""}, "bad value '' for --report"},
+      // The game's flags are the game's: the engine alone knows none of them.
+      {{"--autoplay"}, "unknown flag '--autoplay'"},
+      {{"--layout", "3"}, "unknown flag '--layout'"},
+      {{"--frames", std::string(5000, '7') + "\x1b"}, "bad value '" + std::string(60, '7') + "...' for --frames"},
   };
   for (const auto& c : cases) {
     std::string error;
-    EXPECT_FALSE(CommandLine::Parse(c.args, error));
+    EXPECT_FALSE(CommandLine().Parse(c.args, error));
     EXPECT_NE(error.find(c.fragment), std::string::npos) << "got: " << error;
   }
+}
+
+TEST(CommandLineFlags, AGameAddsFlagsWithTheirHelpAndChecks) {
+  CommandLine flags;
+  int level = -1;
+  bool bot = false;
+  flags.Add({"--bot", "", "let the bot play", "", [&bot](const std::string&) { return bot = true; }});
+  flags.Add({"--level", "K", "play level K\nof the queue", "a level from 0 to 9", [&level](const std::string& v) {
+               long long n = 0;
+               if (!CommandLine::ParseInt(v, 0, 9, n)) return false;
+               level = static_cast<int>(n);
+               return true;
+             }});
+  flags.AddCheck([&] { return level >= 0 && !bot ? std::string("--level needs --bot") : std::string(); });
+  EXPECT_NE(flags.Usage().find("  --bot               let the bot play\n"), std::string::npos) << flags.Usage();
+  EXPECT_NE(flags.Usage().find("  --level K           play level K\n                      of the queue\n"), std::string::npos);
+  EXPECT_NE(flags.Usage().find("  --frames N          stop after N frames\n"), std::string::npos);
+
+  std::string error;
+  EXPECT_FALSE(flags.Parse({"--level", "12"}, error));
+  EXPECT_EQ(error, "bad value '12' for --level: expected a level from 0 to 9");
+  CommandLine unchecked;
+  unchecked.AddCheck([] { return std::string("--level needs --bot"); });
+  EXPECT_FALSE(unchecked.Parse({}, error));
+  EXPECT_EQ(error, "--level needs --bot");
+
+  auto o = flags.Parse({"--level=4", "--bot", "--headless"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(level, 4);
+  EXPECT_TRUE(bot);
+  EXPECT_TRUE(o->headless);
 }
 
 TEST(InputScripts, ParseEventsInTimeOrder) {
@@ -67,21 +104,58 @@ TEST(InputScripts, ParseEventsInTimeOrder) {
   EXPECT_TRUE(s->finished());
 }
 
-TEST(InputScripts, ErrorsNameTheLine) {
-  const std::pair<const char*, const char*> cases[] = {
+TEST(InputScripts, ErrorsNameTheLineAndQuoteTheBadTokenShortAndPrintable) {
+  const std::string kTime = "expected seconds as a plain decimal from 0 to 86400";
+  const std::pair<std::string, std::string> cases[] = {
       {"0.5 down 1", "t:1: down needs x and y"},
       {"1 up 0 0\n0.5 down 0 0", "t:2: times must not go backwards"},
-      {"x down 0 0", "t:1: bad time 'x'"},
+      {"x down 0 0", "t:1: bad time 'x': " + kTime},
+      // Times from_chars or stod would take: none is plain decimal seconds within a day.
+      {"nan down 0 0\n1 up 0 0", "t:1: bad time 'nan': " + kTime},
+      {"inf down 0 0", "t:1: bad time 'inf': " + kTime},
+      {"1e308 down 0 0", "t:1: bad time '1e308': " + kTime},
+      {"0x10 down 0 0", "t:1: bad time '0x10': " + kTime},
+      {"+1 down 0 0", "t:1: bad time '+1': " + kTime},
+      {"-0 down 0 0", "t:1: bad time '-0': " + kTime},
+      {"86400.5 quit", "t:1: bad time '86400.5': " + kTime},
+      {"1 down nan 0", "t:1: bad position 'nan' for down: expected pixels as a plain decimal"},
+      {"1 move 0 1e9", "t:1: bad position '1e9' for move: expected pixels as a plain decimal"},
+      {"1 touch-down -1 0 0", "t:1: bad finger id '-1' for touch-down: expected a whole number"},
       {"1 jump", "t:1: unknown action 'jump'"},
       {"1 key hyperspace", "t:1: unknown key 'hyperspace'"},
       {"1 focus maybe", "t:1: focus needs on or off"},
       {"1 down 0 0 0", "t:1: unexpected '0'"},
+      {"1 quit\n2 " + std::string(1 << 20, 'x'), "t:2: unknown action 'xxxxxxxxxxxxxxxxxxxxxxxx...'"},
+      {std::string("1 ke\x01y\0 space", 13), "t:1: unknown action 'ke\\x01y\\x00'"},
   };
-  for (auto [text, expected] : cases) {
+  for (const auto& [text, expected] : cases) {
     std::string error;
     EXPECT_FALSE(InputScript::Parse(text, "t", error));
     EXPECT_EQ(error, expected);
   }
+  std::string error;
+  auto s = InputScript::Parse("0 down -20.5 .5\n3. up 1080 1920\n86400 quit\n", "t", error);
+  ASSERT_TRUE(s) << error;
+  EXPECT_FLOAT_EQ(s->events()[0].x, -20.5f);
+  EXPECT_DOUBLE_EQ(s->events()[1].time, 3.0);
+}
+
+TEST(InputScripts, AFileThatIsNotTextIsRefusedByName) {
+  const auto dir = std::filesystem::temp_directory_path() / ("runaway-scripts-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "nul.txt") << std::string("1 quit\n2 q\0it\n", 15);
+  const std::pair<std::string, std::string> cases[] = {
+      {dir.string(), ": is a folder, not a file"},
+      {"/proc/self/mem", ": cannot be read"},
+      {(dir / "nul.txt").string(), ": not a text file (a NUL byte on line 2)"},
+      {(dir / "missing.txt").string(), ": cannot open the file"},
+  };
+  for (const auto& [path, says] : cases) {
+    std::string error;
+    EXPECT_FALSE(InputScript::Load(path, error)) << path;
+    EXPECT_EQ(error, path + says);
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(InputScripts, ATouchAlsoDrivesThePrimaryPointerOnce) {

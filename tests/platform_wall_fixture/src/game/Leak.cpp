@@ -1,0 +1,2 @@
+// Breaks the wall: a game file that includes SDL.
+#include <SDL.h>

@@ -1,0 +1,2 @@
+// The engine layer may include SDL.
+#include <SDL.h>
