@@ -1,6 +1,7 @@
 #include "platform/core/JsonAssetReader.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
