@@ -87,7 +87,8 @@ void AutoplayBot::Pump() {
 void AutoplayBot::BeginLevel(Player* runner) {
   runner_ = runner;
   current_ = Level{};
-  if (LevelManager* lm = FindObjectOfType<LevelManager>()) current_.layout = lm->GetCurrentLevelData().name;
+  LevelManager* lm = FindObjectOfType<LevelManager>();
+  if (const SavedLevelData* layout = lm ? lm->FindCurrentLevelData() : nullptr) current_.layout = layout->name;
   chasers_.clear();
   lastSeen_.clear();
   if (GameManager* gm = FindObjectOfType<GameManager>()) {

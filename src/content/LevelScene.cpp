@@ -244,7 +244,8 @@ void BuildFinish(LevelBuild& b) {
   b.pools.key = BuildKey(b);
   Vector3 finish(0, LevelScene::kPlatformHeight, 0);
   LevelManager* levels = FindObjectOfType<LevelManager>();
-  if (levels && !levels->levelDatas.empty()) finish = levels->GetCurrentLevelData().finishlinePos;
+  const SavedLevelData* layout = levels ? levels->FindCurrentLevelData() : nullptr;
+  if (layout) finish = layout->finishlinePos;
   const Vector3 parking(0, LevelScene::kPlatformHeight, finish.z + b.runner.player->explosionArea);
   b.runner.car->SetPosition(parking);
   b.runner.car->SetEulerAngles({0, -75.0f, 0});
@@ -253,7 +254,7 @@ void BuildFinish(LevelBuild& b) {
   // Smaller crowds watch the run go by on the way, in the gaps between the rows of buildings,
   // but not where a building stands at the course's edge for a chaser on its roof.
   std::vector<Vector3> buildings;
-  if (levels && !levels->levelDatas.empty()) buildings = levels->GetCurrentLevelData().buildingsPos;
+  if (layout) buildings = layout->buildingsPos;
   float side = -1.0f;
   for (float z = kRoadsideCrowdEvery; z < finish.z - kRoadsideCrowdClearOfFinish; z += kRoadsideCrowdEvery, side = -side) {
     const bool blocked = std::any_of(buildings.begin(), buildings.end(), [&](const Vector3& p) {

@@ -18,8 +18,9 @@ void ProgressReport::Update() {
 
 void ProgressReport::OnApplicationQuit() {
   LevelManager* levels = LevelManager::Instance();
+  const SavedLevelData* layout = levels ? levels->FindCurrentLevelData() : nullptr;
   RunReport::Data()["progress"] = {
-      {"currentLayout", levels && !levels->levelDatas.empty() ? levels->GetCurrentLevelData().name : ""},
+      {"currentLayout", layout ? layout->name : ""},
       {"currentLevelIndex", LevelData::currentLevelIndex},
       {"uILevelIndex", LevelData::uILevelIndex},
       {"playerCoinCount", LevelData::playerCoinCount},

@@ -29,6 +29,12 @@ const SavedLevelData& LevelManager::GetCurrentLevelData() const {
   return *layout;
 }
 
+const SavedLevelData* LevelManager::FindCurrentLevelData() const {
+  const std::vector<int>& queue = LevelData::LevelQueueArray;
+  const auto position = static_cast<size_t>(LevelData::currentLevelIndex);
+  return position < queue.size() && Playable(position) ? levelDatas[static_cast<size_t>(queue[position])].get() : nullptr;
+}
+
 bool LevelManager::Playable(size_t queuePosition) const {
   const auto layout = static_cast<size_t>(LevelData::LevelQueueArray[queuePosition]);
   return layout < levelDatas.size() && levelDatas[layout];

@@ -42,6 +42,9 @@ class LevelManager : public Singleton::Singleton<LevelManager> {
   /// The layout of the current queue position; throws std::out_of_range when levelDatas is
   /// too short for it or the layout was refused.
   const SavedLevelData& GetCurrentLevelData() const;
+  /// The layout of the current queue position, or null when there is none to play (no layouts
+  /// yet, or every one refused): for onlookers that must not stop the game over it.
+  const SavedLevelData* FindCurrentLevelData() const;
   /// Shows the loading screen, unloads the loaded level scene (if any) and loads
   /// `sceneBuildIndex` additively.
   void LoadLevel(int sceneBuildIndex);
