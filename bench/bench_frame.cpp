@@ -32,8 +32,9 @@ void BM_FullFrame(benchmark::State& state) {
   auto dir = std::filesystem::temp_directory_path() / ("runaway-bench-frame-" + std::to_string(::getpid()));
   PlayerPrefs::Open((dir / "save.db").string());
   MainScene::Register();
+  // Every level is the heaviest layout, so the bot's next runs are timed too.
+  MainScene::chosenLayout = kHeaviestLayout;
   AutoplayBot bot;
-  bot.layout = kHeaviestLayout;
   {
     Engine engine;
     engine.SetEventPump([&bot] {

@@ -12,9 +12,10 @@ int main(int argc, char** argv) {
   content.registerScenes = [] { MainScene::Register(); };
   content.beforeBoot = [](const AppOptions& options) {
     MainScene::withDeveloperKeys = !options.script.empty();
+    MainScene::chosenLayout = options.layout;
     if (options.autoplay) {
       bot.levels = options.levels;
-      bot.layout = options.layout;
+      bot.once = options.layout >= 0;
       FrameDriver::SetInputSource([] { bot.Pump(); });
     }
     return -1;

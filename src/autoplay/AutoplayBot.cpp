@@ -55,7 +55,6 @@ LaneSweep SweepOf(const std::string& name) {
 }  // namespace
 
 void AutoplayBot::Pump() {
-  if (!layoutForced_) ForceLayout();
   GameManager* gm = FindObjectOfType<GameManager>();
   if (!gm) return;
   switch (phase_) {
@@ -83,19 +82,6 @@ void AutoplayBot::Pump() {
       break;
     case Phase::Done: break;
   }
-}
-
-void AutoplayBot::ForceLayout() {
-  if (layout < 0) {
-    layoutForced_ = true;
-    return;
-  }
-  LevelManager* lm = FindObjectOfType<LevelManager>();
-  if (!lm || static_cast<size_t>(layout) >= lm->levelDatas.size()) return;
-  // Every queue position then names this layout.
-  auto chosen = lm->levelDatas[static_cast<size_t>(layout)];
-  for (auto& data : lm->levelDatas) data = chosen;
-  layoutForced_ = true;
 }
 
 void AutoplayBot::BeginLevel(Player* runner) {
@@ -285,7 +271,7 @@ void AutoplayBot::EndLevel(bool success) {
 }
 
 void AutoplayBot::RequestNextLevel() {
-  bool enough = layout >= 0 || (levels > 0 && static_cast<int>(played_.size()) >= levels);
+  bool enough = once || (levels > 0 && static_cast<int>(played_.size()) >= levels);
   if (enough) {
     phase_ = Phase::Done;
     Application::Quit();

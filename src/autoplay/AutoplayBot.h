@@ -22,8 +22,8 @@ class AutoplayBot {
  public:
   /// Levels to play before quitting [-1: no limit].
   int levels = -1;
-  /// Plays only this layout, once [-1: the game's own queue] [Limit: 0..29].
-  int layout = -1;
+  /// True: plays one level and quits (the game plays a chosen layout).
+  bool once = false;
   /// From a result to the request for the next level [Units: s of game time].
   float pauseAfterResult = 1.5f;
   /// A retry waits this much longer before its tap than the attempt before, so the traps stand
@@ -52,7 +52,6 @@ class AutoplayBot {
     nlohmann::json frameCost;
   };
 
-  void ForceLayout();
   void BeginLevel(Player* runner);
   void Press();
   void Steer();
@@ -76,7 +75,6 @@ class AutoplayBot {
   std::vector<LaneHazard> SeeChasers() const;
 
   Phase phase_ = Phase::WaitForLevel;
-  bool layoutForced_ = false;
   Ref<Player> runner_;
   std::vector<Ref<Agent>> chasers_;
   std::vector<bool> woken_;

@@ -14,6 +14,7 @@
 #include "platform/ui/EventSystem.h"
 
 bool MainScene::withDeveloperKeys = false;
+int MainScene::chosenLayout = -1;
 
 void MainScene::Build(SceneSteps&) {
   // The report reads each frame's state before GameManager handles it, so it goes first.
@@ -36,6 +37,14 @@ void MainScene::BuildLevelManager() {
     // Without its layouts no level can be assembled: say why, where the player looks.
     Log::Error("Layouts not loaded: " + error);
     screen->ShowError("The levels could not be loaded.\n" + error);
+  } else if (chosenLayout >= 0 && static_cast<size_t>(chosenLayout) < levels->levelDatas.size()) {
+    // Every queue position names the chosen layout, so it plays whoever plays and however
+    // the level ends.
+    auto chosen = levels->levelDatas[static_cast<size_t>(chosenLayout)];
+    for (auto& data : levels->levelDatas) data = chosen;
+  } else if (chosenLayout >= 0) {
+    Log::Error("No layout " + std::to_string(chosenLayout) + " among the " + std::to_string(levels->levelDatas.size()) +
+               " layouts; the queue plays.");
   }
 }
 

@@ -7,6 +7,9 @@ class MainScene {
   static constexpr int kBuildIndex = 0;
   /// Adds the developer keys (scripted runs only: tests and tools, never a player's game).
   static bool withDeveloperKeys;
+  /// The layout every level plays, whatever the queue says [-1: the queue] [Limit: below the
+  /// number of layouts].
+  static int chosenLayout;
 
   static void Build(SceneSteps& steps);
   /// Registers the builder under build index 0, and the level scene's under 1.

@@ -1,6 +1,7 @@
 #include "content/ProgressReport.h"
 
 #include "flow/GameManager.h"
+#include "flow/LevelManager.h"
 #include "persistence/LevelData.h"
 #include "platform/app/RunReport.h"
 
@@ -16,7 +17,9 @@ void ProgressReport::Update() {
 }
 
 void ProgressReport::OnApplicationQuit() {
+  LevelManager* levels = LevelManager::Instance();
   RunReport::Data()["progress"] = {
+      {"currentLayout", levels && !levels->levelDatas.empty() ? levels->GetCurrentLevelData().name : ""},
       {"currentLevelIndex", LevelData::currentLevelIndex},
       {"uILevelIndex", LevelData::uILevelIndex},
       {"playerCoinCount", LevelData::playerCoinCount},

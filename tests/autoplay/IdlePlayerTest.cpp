@@ -29,6 +29,7 @@ class IdlePlayerTest : public ::testing::Test {
   }
   void TearDown() override {
     FrameDriver::SetInputSource(nullptr);
+    MainScene::chosenLayout = -1;
     std::filesystem::remove_all(dir);
   }
 
@@ -40,7 +41,8 @@ class IdlePlayerTest : public ::testing::Test {
     RunReport::Reset();
     AutoplayBot bot;
     bot.steer = false;
-    bot.layout = layout;
+    bot.once = true;
+    MainScene::chosenLayout = layout;
     bool knockedBack = false;
     FrameDriver::SetInputSource([&bot, &knockedBack] {
       bot.Pump();

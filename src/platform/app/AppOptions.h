@@ -12,7 +12,7 @@ struct AppOptions {
   int frames = -1;           ///< [Limit: > 0] frames to run, -1 until the game quits
   bool autoplay = false;     ///< the bot plays
   int levels = -1;           ///< [Limit: > 0] levels the bot plays, -1 for no limit
-  int layout = -1;           ///< [Limit: 0..29] the layout the bot plays once, -1 for the queue
+  int layout = -1;           ///< [Limit: 0..29] the layout every level plays, -1 for the queue
   std::string script;        ///< input script file
   std::optional<uint32_t> seed;
   std::string screenshot;    ///< PNG written at the end (window builds)

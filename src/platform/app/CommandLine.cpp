@@ -23,7 +23,8 @@ std::string CommandLine::Usage() {
          "  --frames N          stop after N frames\n"
          "  --autoplay          let the bot play\n"
          "  --levels N          with --autoplay: stop after N levels\n"
-         "  --layout K          with --autoplay: play layout K (0-29) once\n"
+         "  --layout K          play layout K (0-29) at every level, whoever plays; with --autoplay the\n"
+         "                      bot plays it once and quits\n"
          "  --script FILE       feed the input events of FILE (see docs/input-script.md)\n"
          "  --seed N            seed the game's randomness\n"
          "  --screenshot FILE   write a PNG of the last frame (window builds; frames of 1/60 s)\n"
@@ -132,6 +133,10 @@ std::optional<AppOptions> CommandLine::Parse(const std::vector<std::string>& arg
   }
   if (o.capture.empty() != o.captureOut.empty()) {
     error = o.capture.empty() ? "--out needs --capture ARRANGEMENT" : "--capture needs --out LAYOUT";
+    return std::nullopt;
+  }
+  if (o.levels > 0 && !o.autoplay) {
+    error = "--levels needs --autoplay";
     return std::nullopt;
   }
   o.pauseOnBlur = !noPause;

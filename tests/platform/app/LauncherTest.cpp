@@ -54,7 +54,8 @@ TEST(GameBinary, BadFlagsExitWithTwoAndSayWhy) {
   };
   for (Case c : {Case{"--frobnicate", "unknown flag '--frobnicate'"}, Case{"--frames -3", "bad value '-3' for --frames"},
                  Case{"--script /nonexistent/script.txt", "cannot open the input script"},
-                 Case{"--capture a.json", "--capture needs --out"}, Case{"--out b.json", "--out needs --capture"}}) {
+                 Case{"--capture a.json", "--capture needs --out"}, Case{"--out b.json", "--out needs --capture"},
+                 Case{"--levels 3", "--levels needs --autoplay"}, Case{"--layout 30", "bad value '30' for --layout"}}) {
     GameRun r = RunGame(c.args);
     EXPECT_EQ(r.exitCode, 2) << c.args;
     EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
@@ -100,5 +101,27 @@ TEST(GameBinary, AScriptedQuitEndsTheRun) {
   auto report = nlohmann::json::parse(in);
   EXPECT_EQ(report["exitReason"], "quit");
   EXPECT_EQ(report["frames"], 31);  // frames start at 0, 1/60, ... the 31st is the first at 0.5 s
+  fs::remove_all(dir);
+}
+
+// A chosen layout plays at every level whoever plays: idle (a mouse player who has not pressed
+// yet) or scripted, before and after a won level.
+TEST(GameBinary, AChosenLayoutPlaysWithoutTheBot) {
+  fs::path dir = TempDir("layout");
+  { std::ofstream(dir / "win.txt") << "0.5 key n\n1.0 quit\n"; }
+  struct Case {
+    std::string args;
+    int results;
+  };
+  for (const Case& c : {Case{"--frames 30", 0}, Case{"--script " + (dir / "win.txt").string(), 1}}) {
+    fs::remove_all(dir / "data");
+    GameRun r = RunGame("--headless --layout 7 " + c.args + " --data-dir " + (dir / "data").string() + " --report " +
+                        (dir / "r.json").string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::ifstream in(dir / "r.json");
+    auto report = nlohmann::json::parse(in);
+    EXPECT_EQ(report["results"].size(), static_cast<size_t>(c.results)) << c.args;
+    EXPECT_EQ(report["progress"]["currentLayout"], "layout_07") << c.args;
+  }
   fs::remove_all(dir);
 }
