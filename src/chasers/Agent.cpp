@@ -160,7 +160,8 @@ void Agent::SetDestinationTowardsPlayer() {
 bool Agent::CheckIsCloseToPlayer() {
   GameManager* gm = GameManager::Instance();
   if (!gm || LevelEnded()) return false;
-  if (gm->playerController && gm->playerController->isDead) return false;
+  // A won level cannot be lost: the chasers keep running after the car, but cannot catch it.
+  if (gm->playerController && (gm->playerController->isDead || gm->playerController->isWon)) return false;
   const float d2 = FastDistanceCheck(transform()->position(), PlayerPosition());
   if (d2 <= kCatchDistanceSqr) {
     if (gm->gameStates != GameStates::Success) {

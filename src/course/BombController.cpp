@@ -45,8 +45,9 @@ void BombController::OnTriggerEnter(Collider& other) {
 }
 
 void BombController::ExplodeBomb() {
-  // Left behind by its carrier, at the place where it went off.
-  if (Transform* parent = transform()->parent()) transform()->SetParent(parent->parent(), true);
+  // Left behind by the runner, at the place where it went off: it leaves the runner's whole
+  // hierarchy, since any object of it moves on with the runner.
+  transform()->SetParent(player->transform()->parent(), true);
   player->ExplodeArea();
   StartRoutine(Swell());
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The runner's bomb. When the fever rush bar fills, the bomb leaves its parent, the runner leaps
+// The runner's bomb. When the fever rush bar fills, the bomb stays where it is, the runner leaps
 // forward, and the bomb swells into a fading sphere over `animationTime`, rests 0.1 s at full
 // size and vanishes. Every chaser that enters its trigger volume, idle or swelling, falls.
 #include <memory>

@@ -15,12 +15,14 @@ void FinishLineController::OnTriggerEnter(Collider& other) {
     if (Agent* agent = other.GetComponentInParent<Agent>()) agent->FallToVoid();
   }
   if (levelSuccess || other.gameObject()->name() != ContactMarkers::kPlayer) return;
+  // The runner's trigger collider sits on a direct child of the object carrying Player.
+  Transform* parent = other.transform()->parent();
+  Player* runner = parent ? parent->gameObject()->GetComponent<Player>() : nullptr;
+  // A runner that has lost (carried over the line by a leap) does not win as well.
+  if (runner && runner->isDead) return;
   levelSuccess = true;
   if (GameManager* gm = GameManager::Instance()) gm->gameStates = GameStates::Success;
-  // The runner's trigger collider sits on a direct child of the object carrying Player.
-  if (Transform* parent = other.transform()->parent()) {
-    if (auto* runner = parent->gameObject()->GetComponent<Player>()) runner->PlayerToCarAnimation();
-  }
+  if (runner) runner->PlayerToCarAnimation();
   finishCube->SetActive(true);
 }
 

@@ -23,6 +23,14 @@ constexpr float kLeanSampleFrames = 6.0f;
 constexpr float kLeanDecay = 0.5f;
 // The root's height on the course, where the bomb leap lands it [Units: m, world y].
 constexpr float kLandingHeight = 2.0f;
+// Knock-back: distance back and aside in the body's frame, and its length [Units: m, s].
+constexpr float kKnockBack = 5.0f;
+constexpr float kKnockAside = 2.0f;
+constexpr float kKnockBackTime = 0.25f;
+// The course's edge lies this far beyond the lane's, on either side of the centre line; a body
+// this far below the root's running height has dropped off the course [Units: m].
+constexpr float kCourseEdgeBeyondLane = 1.0f;
+constexpr float kOffCourseDrop = 1.0f;
 
 void SetGameState(GameStates state) {
   if (GameManager* gm = GameManager::Instance()) gm->gameStates = state;
@@ -36,9 +44,12 @@ void Player::Start() {
   speed = 9.5f;
   isHit = false;
   isDead = false;
+  isWon = false;
 }
 
 void Player::FixedUpdate() {
+  // Nothing brings a runner back from beside the course: the level would never end.
+  if (runStarted && !isDead && !isWon && OffCourse()) FallOffCourse();
   if (!isMoving || isHit || isDead) return;
   Transform* root = transform();
   root->SetPosition(root->position() + root->forward() * speed * Time::fixedDeltaTime);
@@ -83,6 +94,7 @@ void Player::RotatePlayer() {
 
 void Player::SetRun() {
   isMoving = true;
+  runStarted = true;
   SetCollider(true);
   if (animator_Player) animator_Player->Play("Run");
   if (feverRushController) feverRushController->OpenFeverBar();
@@ -93,6 +105,7 @@ void Player::SetCollider(bool isActive) {
 }
 
 void Player::SetPlayerEaten() {
+  if (isWon) return;
   SetGameState(GameStates::Fail);
   isDead = true;
   if (particle_hit) particle_hit->Play();
@@ -102,23 +115,36 @@ void Player::SetPlayerEaten() {
 }
 
 void Player::SetBack(float) {
-  // Stopping a leap half way would leave the runner running on in mid-air: it comes down to
-  // where the leap would have landed it, and the knock-back starts from there.
-  if (leaping) Land();
   isMoving = false;
   isHit = true;
+  // A push that would throw the body out of the lane goes to the other side: from anywhere in
+  // a lane twice as wide as the push, one side has room.
   float side = Random::Range(0, 2) == 0 ? -1.0f : 1.0f;
-  Vector3 target = player->localPosition() + Vector3(0.0f, 0.0f, -5.0f) + Vector3(2.0f * side, 0.0f, 0.0f);
-  StartMotion(SmoothMove(player, target, 0.25f, [this] {
+  Vector3 body = player->localPosition();
+  const float aside = body.x + kKnockAside * side;
+  if (aside < posXMin || aside > posXMax) side = -side;
+  const float x = Mathf::Clamp(body.x + kKnockAside * side, posXMin, posXMax);
+  StartMotion(SmoothMove(player, Vector3(x, body.y, body.z - kKnockBack), kKnockBackTime, [this] {
     GameManager* gm = GameManager::Instance();
     if (gm && gm->gameStates == GameStates::Wait) {
       isMoving = true;
       isHit = false;
     }
   }));
+  // A leap cut short would leave the runner running on in mid-air: the root comes down onto
+  // the centre line below where it is, over the knock-back, rather than metres in one frame.
+  if (leaping) {
+    leaping = false;
+    Transform* root = transform();
+    const Vector3 below(0.0f, kLandingHeight, root->position().z);
+    const Vector3 local = root->parent() ? root->parent()->InverseTransformPoint(below) : below;
+    landingRoutine = StartRoutine(SmoothMove(root, local, kKnockBackTime, nullptr));
+  }
 }
 
 void Player::ExplodeArea() {
+  // The leap stops a knock-back in progress, and with it the knock-back's own ending.
+  isHit = false;
   isMoving = false;
   if (animator_Player) animator_Player->SetTrigger("Jump");
   leaping = true;
@@ -134,7 +160,23 @@ void Player::Land() {
   root->SetPosition(Vector3(0.0f, kLandingHeight, root->position().z));
 }
 
+bool Player::OffCourse() const {
+  const Vector3 at = player->position();
+  return at.x < posXMin - kCourseEdgeBeyondLane || at.x > posXMax + kCourseEdgeBeyondLane || at.y < kLandingHeight - kOffCourseDrop;
+}
+
+void Player::FallOffCourse() {
+  SetGameState(GameStates::Fail);
+  isDead = true;
+  if (feverRushController) feverRushController->StopFeverRush();
+  isMoving = false;
+  if (animator_Player) animator_Player->SetTrigger("Dead");
+}
+
 void Player::PlayerToCarAnimation() {
+  // A lost level stays lost.
+  if (isDead) return;
+  isWon = true;
   SetGameState(GameStates::Success);
   SetCollider(false);
   isMoving = false;
@@ -160,6 +202,7 @@ void Player::OpenCurrentPlayer() {
 
 void Player::StartMotion(Routine routine) {
   if (motionRoutine) StopRoutine(motionRoutine);
+  if (landingRoutine) StopRoutine(landingRoutine);
   motionRoutine = StartRoutine(std::move(routine));
 }
 

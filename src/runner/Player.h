@@ -35,8 +35,10 @@ class Player : public Behaviour {
   float float_MovementTime = 0.1f;
   /// Knocked back by a trap.
   bool isHit = false;
-  /// Eaten by chasers.
+  /// Eaten by chasers, or fallen off the course: the level is lost.
   bool isDead = false;
+  /// Crossed the finish line: the level is won and nothing can lose it any more.
+  bool isWon = false;
   /// The curve of the bomb leap and of the car drive.
   BezierRoute* bezierRoute = nullptr;
   /// The fever rush bar: opened when the run starts, stopped when it ends.
@@ -90,9 +92,17 @@ class Player : public Behaviour {
 
   /// Ends the bomb leap on the centre line of the course.
   void Land();
+  /// The body is beside the lane past the course's edge, or below the course.
+  bool OffCourse() const;
+  /// The runner left the course: the level is lost, as when it is eaten.
+  void FallOffCourse();
 
   bool isMoving = false;
+  /// From the press that starts the run on.
+  bool runStarted = false;
   /// On the bomb leap's route.
   bool leaping = false;
   RoutineHandle motionRoutine;
+  /// The root coming down from a leap cut short; stopped with the motion routine.
+  RoutineHandle landingRoutine;
 };

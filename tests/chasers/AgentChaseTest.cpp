@@ -58,12 +58,17 @@ TEST_F(AgentChaseTest, NoCatchWhileTheRunnerIsDeadOrTheLevelIsOver) {
   struct Case {
     GameStates state;
     bool dead;
-  } cases[] = {{GameStates::Wait, true}, {GameStates::Success, false}, {GameStates::Fail, false}};
+    bool won;  // in the car ending, after the state machine has handled the success
+  } cases[] = {{GameStates::Wait, true, false},
+               {GameStates::Success, false, false},
+               {GameStates::Fail, false, false},
+               {GameStates::Wait, false, true}};
   for (const Case& c : cases) {
     Agent* agent = ReleasedAt({0, kStand, 0});
     PlaceRunner({0.5f, 1.5f, 0});
     gm->gameStates = c.state;
     runner->isDead = c.dead;
+    runner->isWon = c.won;
     Step();
     EXPECT_EQ(gm->gameStates, c.state);
     EXPECT_EQ(runner->isDead, c.dead);

@@ -20,8 +20,8 @@ struct BombRig : CourseRig {
       bomb = BombPrefab::Build(runner->player, runner);
     }
     Frames(1);
-    // The leap lands where it starts (at height 2) and the runner then stands, so the sphere
-    // stays put.
+    // A leap that lands where it starts and a runner that then stands: these tests watch the
+    // sphere alone.
     runner->explosionArea = 0.0f;
     runner->speed = 0.0f;
   }
@@ -39,7 +39,7 @@ TEST(BombTest, TheBombLeavesItsCarrierSwellsToFullSizeWhileFadingAndVanishesATen
   const Vector3 where = rig.bomb->transform()->position();
 
   rig.bomb->ExplodeBomb();
-  EXPECT_EQ(rig.bomb->transform()->parent(), rig.runner->transform());
+  EXPECT_EQ(rig.bomb->transform()->parent(), rig.runner->transform()->parent()) << "out of the runner's hierarchy";
   EXPECT_LT(Vector3::Distance(rig.bomb->transform()->position(), where), 1e-4f);
   EXPECT_FALSE(rig.runner->isActive()) << "the runner leaps";
 
@@ -60,6 +60,23 @@ TEST(BombTest, TheBombLeavesItsCarrierSwellsToFullSizeWhileFadingAndVanishesATen
   EXPECT_TRUE(rig.bomb->gameObject()->activeSelf()) << "resting at full size";
   rig.Frames(2);
   EXPECT_FALSE(rig.bomb->gameObject()->activeSelf());
+}
+
+TEST(BombTest, TheBombStaysWhereItWentOffWhileTheRunnerLeapsAndRunsOn) {
+  BombRig rig;
+  rig.runner->explosionArea = 12.0f;
+  rig.runner->speed = 9.5f;
+  rig.runner->SetRun();
+  rig.runner->player->SetLocalPosition({1.0f, 0.0f, 0.0f});
+  rig.Seconds(0.5f);
+  const Vector3 where = rig.bomb->transform()->position();
+  rig.bomb->ExplodeBomb();
+  for (int i = 0; i < 6; ++i) {
+    rig.Seconds(0.25f);
+    EXPECT_LT(Vector3::Distance(rig.bomb->transform()->position(), where), 1e-3f) << "after " << 0.25f * static_cast<float>(i + 1) << " s";
+  }
+  EXPECT_GT(rig.runner->transform()->position().z, where.z + 12.0f) << "the runner has leapt and runs on";
+  EXPECT_TRUE(rig.runner->isActive());
 }
 
 TEST(BombTest, ChasersReachedByTheGrowingSphereFall) {

@@ -46,6 +46,30 @@ TEST(FinishLineTest, TheRunnerCrossingWinsOnceAndDrivesOff) {
   EXPECT_FALSE(rig.line->finishCube->activeSelf());
 }
 
+TEST(FinishLineTest, ARunnerLeapingOverTheLineWinsAndALostOneDoesNot) {
+  struct Case {
+    const char* name;
+    float height;  // of the root above the course
+    bool dead;
+    bool wins;
+  } cases[] = {
+      {"running", CourseRig::kRunnerHeight, false, true},
+      {"at the top of the bomb leap", 6.0f, false, true},
+      {"eaten, carried on by its leap", 4.0f, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FinishRig rig;
+    Player* runner = rig.AddRunner({0.0f, c.height, -4.0f});
+    rig.Frames(2);
+    runner->isDead = c.dead;
+    rig.WalkTo(runner->transform(), 1.0f);
+    EXPECT_EQ(rig.gm->gameStates, c.wins ? GameStates::Success : GameStates::Wait);
+    EXPECT_EQ(runner->isWon, c.wins);
+    EXPECT_EQ(rig.line->finishCube->activeSelf(), c.wins);
+  }
+}
+
 TEST(FinishLineTest, AChaserThroughTheGateFallsAndAChaserAtAPostStopsWithoutFalling) {
   FinishRig rig;
   Agent* through = rig.AddChaser({0.5f, 0.0f, -3.0f});

@@ -113,17 +113,26 @@ TEST(TrapHitTest, ARotatingTrapTurnsAboutItsAxisByItsSpeedEveryPhysicsStep) {
     RotationAxis axis;
     float speed;
   };
-  for (Case c : {Case{RotationAxis::X, 30.0f}, Case{RotationAxis::Y, -45.0f}, Case{RotationAxis::Z, 60.0f}}) {
+  // In one second the fast ones turn past 90, 180 and 270 degrees, where read-back Euler angles
+  // fold over.
+  for (Case c : {Case{RotationAxis::X, 30.0f}, Case{RotationAxis::Y, -45.0f}, Case{RotationAxis::Z, 60.0f},
+                 Case{RotationAxis::X, 120.0f}, Case{RotationAxis::X, -200.0f}, Case{RotationAxis::X, 300.0f},
+                 Case{RotationAxis::Y, 300.0f}, Case{RotationAxis::Z, -300.0f}}) {
+    SCOPED_TRACE(::testing::Message() << "axis " << static_cast<int>(c.axis) << " at " << c.speed);
     CourseRig rig;
     GameObject* go = GameObject::Create("Trap");
+    go->transform()->SetLocalEulerAngles({0.0f, 30.0f, 0.0f});
     auto* trap = go->AddComponent<RotatingTrapController>();
     trap->rotationAxis = c.axis;
     trap->SetRotationSpeed(c.speed);
     auto* steps = go->AddComponent<StepCounter>();
     rig.Seconds(1.0f);
-    Vector3 euler;
-    euler[static_cast<int>(c.axis)] = c.speed * Time::fixedDeltaTime * static_cast<float>(steps->steps);
-    EXPECT_LT(Quaternion::Angle(go->transform()->localRotation(), Quaternion::Euler(euler)), 0.01f) << static_cast<int>(c.axis);
+    Vector3 axis;
+    axis[static_cast<int>(c.axis)] = 1.0f;
+    const float turned = c.speed * Time::fixedDeltaTime * static_cast<float>(steps->steps);
+    const Quaternion expected = Quaternion::Euler(0.0f, 30.0f, 0.0f) * Quaternion::AngleAxis(turned, axis);
+    // Angle() reads anything under about 0.16 degrees as 0 and nothing finer above it.
+    EXPECT_LT(Quaternion::Angle(go->transform()->localRotation(), expected), 0.5f);
     EXPECT_GT(steps->steps, 45);
   }
 }

@@ -54,6 +54,73 @@ TEST(PlayerMotionTest, AKnockBackPushesTheBodyFiveBackAndTwoAsideAndResumesOnlyW
   }
 }
 
+TEST(PlayerMotionTest, AKnockBackNeverThrowsTheBodyOutOfTheLane) {
+  // From the edges a push to the outside would leave the lane; both sides come up over the seeds.
+  for (float x : {-2.0f, -1.2f, 0.0f, 1.2f, 2.0f}) {
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+      SCOPED_TRACE(::testing::Message() << "from x " << x << ", seed " << seed);
+      RunnerRig rig;
+      rig.runner->SetRun();
+      rig.body->SetLocalPosition({x, 0.0f, 0.0f});
+      Random::InitState(seed);
+      rig.runner->SetBack(0.0f);
+      rig.Frames(20);
+      const float landed = rig.body->localPosition().x;
+      EXPECT_GE(landed, rig.runner->posXMin);
+      EXPECT_LE(landed, rig.runner->posXMax);
+      EXPECT_NEAR(std::fabs(landed - x), 2.0f, 1e-4f) << "still two aside";
+    }
+  }
+}
+
+TEST(PlayerMotionTest, ARunnerOffTheCourseLosesTheLevelOnceAndAtOnce) {
+  struct Case {
+    const char* name;
+    Vector3 root;
+    Vector3 body;
+    bool lost;
+  } cases[] = {
+      {"on the lane's edge", {0.0f, 2.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, false},
+      {"at the course's edge", {0.0f, 2.0f, 0.0f}, {-3.0f, 0.0f, 0.0f}, false},
+      {"beside the course", {0.0f, 2.0f, 0.0f}, {3.2f, 0.0f, 0.0f}, true},
+      {"beside it on the other side", {0.0f, 2.0f, 0.0f}, {-3.2f, 0.0f, -4.0f}, true},
+      {"down a pit", {0.0f, 0.8f, 0.0f}, {0.0f, 0.0f, 0.0f}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunnerRig rig;
+    rig.runner->SetRun();
+    rig.Frames(2);
+    rig.runner->transform()->SetPosition(c.root);
+    rig.body->SetLocalPosition(c.body);
+    rig.Frames(2);  // one physics step or two
+    EXPECT_EQ(rig.gm->gameStates, c.lost ? GameStates::Fail : GameStates::Wait) << "at the first physics step";
+    EXPECT_EQ(rig.runner->isDead, c.lost);
+    EXPECT_EQ(rig.runner->isActive(), !c.lost);
+    // The state machine has handled the result; nothing sets it again.
+    rig.gm->gameStates = GameStates::Wait;
+    rig.Frames(30);
+    EXPECT_EQ(rig.gm->gameStates, GameStates::Wait);
+  }
+}
+
+TEST(PlayerMotionTest, OffTheCourseLosesNothingBeforeTheRunOrAfterItIsWon) {
+  for (bool won : {false, true}) {
+    SCOPED_TRACE(won ? "won" : "before the run");
+    RunnerRig rig;
+    if (won) {
+      rig.runner->SetRun();
+      rig.runner->PlayerToCarAnimation();
+      rig.gm->gameStates = GameStates::Wait;
+    }
+    rig.body->SetLocalPosition({4.0f, 0.0f, 0.0f});
+    rig.runner->transform()->SetPosition({0.0f, 0.5f, 0.0f});
+    rig.Frames(3);
+    EXPECT_EQ(rig.gm->gameStates, GameStates::Wait);
+    EXPECT_FALSE(rig.runner->isDead);
+  }
+}
+
 TEST(PlayerMotionTest, TheBombLeapFollowsTheRouteAndLandsOnTheCentreLineAtHeightTwo) {
   RunnerRig rig;
   rig.runner->SetRun();
@@ -153,28 +220,74 @@ TEST(PlayerMotionTest, TheCarEndingWinsSeatsTheRunnerInTheCarAndDrivesItOff) {
   EXPECT_EQ(skin->transform()->parent(), rig.prefab.car->GetChild(0)) << "DriveCar reached from the clip's event";
   EXPECT_FALSE(skinAnimator->enabled());
 
+  rig.gm->gameStates = GameStates::Wait;
+  rig.runner->SetPlayerEaten();
+  EXPECT_EQ(rig.gm->gameStates, GameStates::Wait) << "a won level cannot be lost";
+  EXPECT_FALSE(rig.runner->isDead);
+
   Vector3 seated = skin->transform()->position();
   rig.Frames(120);
   EXPECT_TRUE(rig.prefab.car->GetComponent<Animator>()->GetCurrentAnimatorStateInfo(0).IsName("Drive"));
   EXPECT_GT(Vector3::Dot(skin->transform()->position() - seated, rig.prefab.car->forward()), 5.0f) << "the car takes the runner along";
 }
 
-TEST(PlayerMotionTest, AKnockBackDuringTheLeapEndsItOnTheCourse) {
+TEST(PlayerMotionTest, AKnockBackDuringTheLeapBringsTheRunnerDownOverAFewFramesBelowWhereItIs) {
   RunnerRig rig;
   rig.runner->SetRun();
   rig.runner->transform()->SetPosition({1.3f, 2.0f, 5.0f});
   rig.runner->ExplodeArea();
-  rig.Frames(10);
+  rig.Frames(22);
   const int reached = rig.runner->int_followIndex;
   ASSERT_GT(reached, 0);
-  ASSERT_GT(rig.runner->transform()->position().y, 2.5f) << "in the air";
+  const Vector3 cut = rig.runner->transform()->position();
+  ASSERT_GT(cut.y, 4.0f) << "high in the air";
   rig.runner->SetBack(0.0f);
-  const Vector3 landed = rig.runner->transform()->position();
-  EXPECT_EQ(landed.x, 0.0f);
-  EXPECT_EQ(landed.y, 2.0f) << "down where the leap would have landed, not running on in mid-air";
-  rig.Frames(20);  // the knock-back is over and the run is on
+  float lastY = cut.y;
+  float biggestDrop = 0.0f;
+  int frames = 0;
+  for (; frames < 30 && !rig.runner->isActive(); ++frames) {
+    rig.Frames(1);
+    const float y = rig.runner->transform()->position().y;
+    biggestDrop = std::max(biggestDrop, lastY - y);
+    lastY = y;
+  }
+  EXPECT_LT(biggestDrop, 0.5f) << "eased down, not dropped";
+  EXPECT_GT(frames, 5);
+  ASSERT_TRUE(rig.runner->isActive()) << "the knock-back is over and the run is on";
+  EXPECT_EQ(rig.runner->transform()->position(), Vector3(0.0f, 2.0f, cut.z)) << "on the centre line, below where the leap was cut";
+  rig.Frames(20);
   EXPECT_EQ(rig.runner->int_followIndex, reached) << "no further route segments";
-  EXPECT_TRUE(rig.runner->isActive());
   EXPECT_EQ(rig.runner->transform()->position().y, 2.0f);
-  EXPECT_GT(rig.runner->transform()->position().z, landed.z);
+  EXPECT_GT(rig.runner->transform()->position().z, cut.z);
+}
+
+TEST(PlayerMotionTest, AKnockBackAndTheBombLeapInEitherOrderLeaveTheRunnerRunning) {
+  for (bool leapFirst : {false, true}) {
+    SCOPED_TRACE(leapFirst ? "bomb, then knock-back" : "knock-back, then bomb");
+    RunnerRig rig;
+    rig.runner->SetRun();
+    rig.Frames(3);
+    if (leapFirst) {
+      rig.runner->ExplodeArea();
+      rig.Frames(8);
+      rig.runner->SetBack(0.0f);
+    } else {
+      rig.runner->SetBack(0.0f);
+      rig.Frames(5);  // half way back
+      rig.runner->ExplodeArea();
+    }
+    for (int i = 0; i < 120 && !rig.runner->isActive(); ++i) rig.Frames(1);
+    ASSERT_TRUE(rig.runner->isActive());
+    EXPECT_FALSE(rig.runner->isHit);
+    EXPECT_EQ(rig.runner->transform()->position().y, 2.0f);
+    const float z = rig.runner->transform()->position().z;
+    rig.Frames(30);
+    EXPECT_GT(rig.runner->transform()->position().z, z + 3.0f) << "runs on";
+    // Towards the middle, wherever the knock-back left the body.
+    const float x = rig.body->localPosition().x;
+    const float towards = x > 0.0f ? -1.0f : 1.0f;
+    rig.Press(500.0f);
+    for (int i = 0; i < 20; ++i) rig.MoveTo(500.0f + towards * 10.0f * static_cast<float>(i));
+    EXPECT_GT((rig.body->localPosition().x - x) * towards, 0.1f) << "and steers";
+  }
 }

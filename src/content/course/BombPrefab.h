@@ -1,7 +1,7 @@
 #pragma once
 // The runner's bomb: a small glowing orange sphere on the runner's back (tagged "Bomb", a trigger
 // sphere on a kinematic body, so tiles and chasers see it wherever it is). When it goes off it is
-// left to its parent's parent and swells to a fading sphere 14 m across over 3 s.
+// left behind where it was and swells to a fading sphere 14 m across over 3 s.
 class BombController;
 class Player;
 class Transform;

@@ -12,6 +12,9 @@ namespace {
 constexpr float kPostX = 3.4f;
 constexpr float kArchHeight = 3.8f;
 constexpr float kCourseWidth = PlatformTilePrefab::kWidth;
+// The gate's trigger reaches this high over the course, above the top of the bomb leap's arch,
+// so a runner leaping over the line still crosses it [Units: m].
+constexpr float kGateReach = 10.0f;
 constexpr Color kBlack = Color::FromBytes(30, 30, 34);
 constexpr Color kWhite = Color::FromBytes(248, 248, 248);
 
@@ -55,8 +58,8 @@ FinishLineController* FinishLinePrefab::Build(Transform* parent, PartBuilder& pa
   root->SetLayer(Layers::IgnoreRaycast);
   auto* gate = root->AddComponent<BoxCollider>();
   gate->SetIsTrigger(true);
-  gate->SetSize({kCourseWidth, 3.0f, 1.0f});
-  gate->SetCenter({0.0f, 1.5f, 0.0f});
+  gate->SetSize({kCourseWidth, kGateReach, 1.0f});
+  gate->SetCenter({0.0f, kGateReach * 0.5f, 0.0f});
   for (float side : {-1.0f, 1.0f}) {
     auto* post = root->AddComponent<BoxCollider>();
     post->SetSize({0.6f, kArchHeight, 0.6f});

@@ -1,0 +1,165 @@
+// The built game played headless on every layout by two careless players: one who only taps to
+// start and never steers, and one who weaves the finger left and right all the way. Whoever
+// plays, every level has to end, won or lost. (scripts/soak plays the same over more seeds.)
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr int kLayouts = 30;
+// The run starts with a tap at this time, once the first level is ready [Units: s].
+constexpr double kTapAt = 2.0;
+// The runner's forward speed, and what a level may take beyond running its length straight:
+// knock-backs stand the runner still a quarter of a second each and push it 5 m back
+// [Units: m/s, s].
+constexpr double kRunnerSpeed = 9.5;
+constexpr double kSlack = 4.0;
+
+std::string FromEnv(const char* name, const char* fallback) {
+  const char* value = std::getenv(name);
+  return value ? value : fallback;
+}
+
+// The finish line's distance along the course of layout `k` [Units: m].
+double FinishDistance(int k) {
+  char name[32];
+  std::snprintf(name, sizeof name, "layout_%02d.json", k);
+  std::ifstream in(fs::path(FromEnv("RUNAWAY_SOURCE_DIR", ".")) / "assets/layouts" / name);
+  auto layout = nlohmann::json::parse(in, nullptr, false);
+  if (layout.is_discarded() || !layout.contains("finishlinePos")) return -1.0;
+  return layout["finishlinePos"][2].get<double>();
+}
+
+// Just enough frames of 1/60 s to reach the finish line of layout `k`: a run still going then
+// never ends.
+int FramesFor(int k) { return static_cast<int>(std::ceil((kTapAt + FinishDistance(k) / kRunnerSpeed + kSlack) * 60.0)); }
+
+// What RunGame returns when the game did not exit by itself.
+constexpr int kKilled = -1;
+
+// Runs the game with `args` and waits for it; its exit code, or kKilled. The game logs every
+// level result as it saves the progress; with `stopAtResult` the first such line ends the run
+// early (SIGTERM: the game quits and writes its report), since a careless player mostly loses
+// long before the frame limit. The report, not the log, says what happened.
+int RunGame(const std::vector<std::string>& args, bool stopAtResult) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  int out[2];
+  // Close-on-exec: the games other threads start meanwhile must not hold this pipe open.
+  if (::pipe2(out, O_CLOEXEC) != 0) return kKilled;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(out[1], 1);
+    ::dup2(out[1], 2);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(out[1]);
+  if (pid < 0) {
+    ::close(out[0]);
+    return kKilled;
+  }
+  FILE* log = ::fdopen(out[0], "r");
+  char line[1024];
+  bool stopped = !stopAtResult;
+  while (std::fgets(line, sizeof line, log)) {
+    if (!stopped && std::strstr(line, "Progress saved")) {
+      ::kill(pid, SIGTERM);
+      stopped = true;
+    }
+  }
+  std::fclose(log);
+  int status = 0;
+  if (::waitpid(pid, &status, 0) != pid) return kKilled;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : kKilled;
+}
+
+class CarelessPlayerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("runaway-careless-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "tap.txt") << kTapAt << " down 540 700\n" << kTapAt + 0.1 << " up 540 700\n";
+    // A swing across the lane and a little past its edges every 2.9 s, the finger held down.
+    std::ofstream weave(dir / "weave.txt");
+    weave << kTapAt << " down 540 700\n";
+    for (int i = 1; kTapAt + 0.05 * i < 80.0; ++i) {
+      const double t = 0.05 * i;
+      weave << kTapAt + t << " move " << std::lround(540.0 + 220.0 * std::sin(t * 2.17)) << " 700\n";
+    }
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // Plays layout `k` with the input script `player` to its first result; the report's results,
+  // or null when the game failed or wrote no report.
+  nlohmann::json Play(int k, const std::string& player) {
+    const std::string tag = player + std::to_string(k);
+    const fs::path report = dir / (tag + ".json");
+    const std::vector<std::string> args{FromEnv("RUNAWAY_BINARY_DIR", ".") + "/runaway", "--headless", "--layout", std::to_string(k), "--script",
+                                        (dir / (player + ".txt")).string(), "--seed", "1", "--frames", std::to_string(FramesFor(k)),
+                                        "--data-dir", (dir / (tag + "-data")).string(), "--report", report.string()};
+    int code = RunGame(args, true);
+    // Progress is also saved when the game quits: a stop sent then may end the game before its
+    // report. That run is played again to its own end.
+    if (code == kKilled) code = RunGame(args, false);
+    if (code != 0) return nullptr;
+    std::ifstream in(report);
+    auto json = nlohmann::json::parse(in, nullptr, false);
+    return json.is_discarded() ? nullptr : json["results"];
+  }
+
+  fs::path dir;
+};
+}  // namespace
+
+TEST_F(CarelessPlayerTest, EveryLevelEndsForAPlayerWhoOnlyTapsAndForOneWhoWeaves) {
+  for (int k = 0; k < kLayouts; ++k) ASSERT_GT(FinishDistance(k), 0.0) << "layout " << k << " has no finish line";
+  const std::vector<std::string> players{"tap", "weave"};
+  std::vector<nlohmann::json> results(kLayouts * players.size());
+  // As many games at once as the machine has cores: more only makes each one slower.
+  std::atomic<size_t> next{0};
+  std::vector<std::thread> runs;
+  const unsigned workers = std::max(2u, std::thread::hardware_concurrency());
+  for (unsigned w = 0; w < workers; ++w) {
+    runs.emplace_back([&] {
+      for (size_t i = next++; i < results.size(); i = next++) {
+        results[i] = Play(static_cast<int>(i / players.size()), players[i % players.size()]);
+      }
+    });
+  }
+  for (auto& run : runs) run.join();
+
+  std::string failed, neverEnded;
+  for (size_t i = 0; i < results.size(); ++i) {
+    const nlohmann::json& r = results[i];
+    const int k = static_cast<int>(i / players.size());
+    const std::string what = " " + std::to_string(k) + "/" + players[i % players.size()];
+    if (!r.is_array()) {
+      failed += what;
+    } else if (r.empty()) {
+      neverEnded += what + " (" + std::to_string(FramesFor(k)) + " frames)";
+    } else {
+      EXPECT_TRUE(r[0]["result"] == "Success" || r[0]["result"] == "Fail") << what << ": " << r.dump();
+    }
+  }
+  EXPECT_EQ(failed, "") << "layout/player runs where the game failed or wrote no report";
+  EXPECT_EQ(neverEnded, "") << "layout/player runs whose level never ended";
+}
