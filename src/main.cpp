@@ -4,6 +4,7 @@
 #include "content/GameFlags.h"
 #include "content/LayoutCapture.h"
 #include "content/MainScene.h"
+#include "content/ProgressReport.h"
 #include "platform/app/FrameDriver.h"
 #include "platform/app/Launcher.h"
 #include "platform/core/AssetPaths.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   content.beforeBoot = [](const AppOptions& options) {
     MainScene::withDeveloperKeys = !options.script.empty();
     MainScene::chosenLayout = game.layout;
+    ProgressReport::quitAfterResults = game.autoplay ? 0 : game.levels;
     if (game.autoplay) {
       bot.levels = game.levels;
       bot.once = game.layout >= 0;

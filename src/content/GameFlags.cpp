@@ -16,7 +16,7 @@ void GameFlags::AddTo(CommandLine& flags, const std::string& layoutsDir) {
   const int layouts = LayoutsFound(layoutsDir);
   const std::string range = layouts > 0 ? "0-" + std::to_string(layouts - 1) : "none found";
   flags.Add({"--autoplay", "", "let the bot play", "", [this](const std::string&) { return autoplay = true; }});
-  flags.Add({"--levels", "N", "with --autoplay: stop after N levels", "a whole number of levels above 0", [this](const std::string& v) {
+  flags.Add({"--levels", "N", "stop after N level results (the bot: after N levels played)", "a whole number of levels above 0", [this](const std::string& v) {
                long long n = 0;
                if (!CommandLine::ParseInt(v, 1, 100000, n)) return false;
                levels = static_cast<int>(n);
@@ -38,7 +38,6 @@ void GameFlags::AddTo(CommandLine& flags, const std::string& layoutsDir) {
              [this](const std::string& v) { return !(captureOut = v).empty(); }});
   flags.AddCheck([this]() -> std::string {
     if (capture.empty() != captureOut.empty()) return capture.empty() ? "--out needs --capture ARRANGEMENT" : "--capture needs --out LAYOUT";
-    if (levels > 0 && !autoplay) return "--levels needs --autoplay";
     return {};
   });
 }

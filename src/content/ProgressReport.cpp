@@ -4,6 +4,9 @@
 #include "flow/LevelManager.h"
 #include "persistence/LevelData.h"
 #include "platform/app/RunReport.h"
+#include "platform/core/Time.h"
+
+int ProgressReport::quitAfterResults = 0;
 
 void ProgressReport::Awake() { RunReport::Data()["results"] = nlohmann::json::array(); }
 
@@ -11,8 +14,10 @@ void ProgressReport::Update() {
   GameManager* gm = GameManager::Instance();
   if (!gm) return;
   if (gm->gameStates == GameStates::Success || gm->gameStates == GameStates::Fail) {
-    RunReport::Data()["results"].push_back({{"level", LevelData::uILevelIndex},
-                                            {"result", gm->gameStates == GameStates::Success ? "Success" : "Fail"}});
+    nlohmann::json& results = RunReport::Data()["results"];
+    results.push_back({{"level", LevelData::uILevelIndex}, {"result", gm->gameStates == GameStates::Success ? "Success" : "Fail"}});
+    // GameManager still handles this result in this frame; the quit comes at its end.
+    if (quitAfterResults > 0 && static_cast<int>(results.size()) >= quitAfterResults) Application::Quit();
   }
 }
 

@@ -5,6 +5,10 @@
 
 class ProgressReport : public Behaviour {
  public:
+  /// The game quits once this many level results are in [Limit: >= 0; 0 never], so a scripted
+  /// run ends with its level instead of playing on to its frame limit.
+  static int quitAfterResults;
+
   void Awake() override;
   void Update() override;
   void OnApplicationQuit() override;

@@ -3,7 +3,6 @@
 // plays, every level has to end, won or lost. (scripts/soak plays the same over more seeds.)
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,7 +10,6 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -50,45 +48,24 @@ double FinishDistance(int k) {
 // never ends.
 int FramesFor(int k) { return static_cast<int>(std::ceil((kTapAt + FinishDistance(k) / kRunnerSpeed + kSlack) * 60.0)); }
 
-// What RunGame returns when the game did not exit by itself.
-constexpr int kKilled = -1;
-
-// Runs the game with `args` and waits for it; its exit code, or kKilled. The game logs every
-// level result as it saves the progress; with `stopAtResult` the first such line ends the run
-// early (SIGTERM: the game quits and writes its report), since a careless player mostly loses
-// long before the frame limit. The report, not the log, says what happened.
-int RunGame(const std::vector<std::string>& args, bool stopAtResult) {
+// Runs the game with `args` and waits for it; its exit code, or -1 when it did not exit by
+// itself.
+int RunGame(const std::vector<std::string>& args) {
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
-  int out[2];
-  // Close-on-exec: the games other threads start meanwhile must not hold this pipe open.
-  if (::pipe2(out, O_CLOEXEC) != 0) return kKilled;
   const pid_t pid = ::fork();
   if (pid == 0) {
-    ::dup2(out[1], 1);
-    ::dup2(out[1], 2);
+    // The log is not looked at: the report says what happened.
+    const int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, 1);
+    ::dup2(null, 2);
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }
-  ::close(out[1]);
-  if (pid < 0) {
-    ::close(out[0]);
-    return kKilled;
-  }
-  FILE* log = ::fdopen(out[0], "r");
-  char line[1024];
-  bool stopped = !stopAtResult;
-  while (std::fgets(line, sizeof line, log)) {
-    if (!stopped && std::strstr(line, "Progress saved")) {
-      ::kill(pid, SIGTERM);
-      stopped = true;
-    }
-  }
-  std::fclose(log);
   int status = 0;
-  if (::waitpid(pid, &status, 0) != pid) return kKilled;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : kKilled;
+  if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 class CarelessPlayerTest : public ::testing::Test {
@@ -108,22 +85,19 @@ class CarelessPlayerTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  // Plays layout `k` with the input script `player` to its first result; the report's results,
-  // or null when the game failed or wrote no report.
+  // Plays layout `k` with the input script `player` to its first result (a careless player
+  // mostly loses long before the frame limit, and `--levels 1` ends the game there); the
+  // report, or null when the game failed or wrote no report.
   nlohmann::json Play(int k, const std::string& player) {
     const std::string tag = player + std::to_string(k);
     const fs::path report = dir / (tag + ".json");
     const std::vector<std::string> args{FromEnv("RUNAWAY_BINARY_DIR", ".") + "/runaway", "--headless", "--layout", std::to_string(k), "--script",
-                                        (dir / (player + ".txt")).string(), "--seed", "1", "--frames", std::to_string(FramesFor(k)),
-                                        "--data-dir", (dir / (tag + "-data")).string(), "--report", report.string()};
-    int code = RunGame(args, true);
-    // Progress is also saved when the game quits: a stop sent then may end the game before its
-    // report. That run is played again to its own end.
-    if (code == kKilled) code = RunGame(args, false);
-    if (code != 0) return nullptr;
+                                        (dir / (player + ".txt")).string(), "--seed", "1", "--levels", "1", "--frames",
+                                        std::to_string(FramesFor(k)), "--data-dir", (dir / (tag + "-data")).string(), "--report", report.string()};
+    if (RunGame(args) != 0) return nullptr;
     std::ifstream in(report);
     auto json = nlohmann::json::parse(in, nullptr, false);
-    return json.is_discarded() ? nullptr : json["results"];
+    return json.is_discarded() ? nullptr : json;
   }
 
   fs::path dir;
@@ -133,23 +107,23 @@ class CarelessPlayerTest : public ::testing::Test {
 TEST_F(CarelessPlayerTest, EveryLevelEndsForAPlayerWhoOnlyTapsAndForOneWhoWeaves) {
   for (int k = 0; k < kLayouts; ++k) ASSERT_GT(FinishDistance(k), 0.0) << "layout " << k << " has no finish line";
   const std::vector<std::string> players{"tap", "weave"};
-  std::vector<nlohmann::json> results(kLayouts * players.size());
+  std::vector<nlohmann::json> reports(kLayouts * players.size());
   // As many games at once as the machine has cores: more only makes each one slower.
   std::atomic<size_t> next{0};
   std::vector<std::thread> runs;
   const unsigned workers = std::max(2u, std::thread::hardware_concurrency());
   for (unsigned w = 0; w < workers; ++w) {
     runs.emplace_back([&] {
-      for (size_t i = next++; i < results.size(); i = next++) {
-        results[i] = Play(static_cast<int>(i / players.size()), players[i % players.size()]);
+      for (size_t i = next++; i < reports.size(); i = next++) {
+        reports[i] = Play(static_cast<int>(i / players.size()), players[i % players.size()]);
       }
     });
   }
   for (auto& run : runs) run.join();
 
   std::string failed, neverEnded;
-  for (size_t i = 0; i < results.size(); ++i) {
-    const nlohmann::json& r = results[i];
+  for (size_t i = 0; i < reports.size(); ++i) {
+    const nlohmann::json& r = reports[i].is_object() ? reports[i]["results"] : reports[i];
     const int k = static_cast<int>(i / players.size());
     const std::string what = " " + std::to_string(k) + "/" + players[i % players.size()];
     if (!r.is_array()) {
@@ -158,6 +132,7 @@ TEST_F(CarelessPlayerTest, EveryLevelEndsForAPlayerWhoOnlyTapsAndForOneWhoWeaves
       neverEnded += what + " (" + std::to_string(FramesFor(k)) + " frames)";
     } else {
       EXPECT_TRUE(r[0]["result"] == "Success" || r[0]["result"] == "Fail") << what << ": " << r.dump();
+      EXPECT_EQ(reports[i]["exitReason"], "quit") << what << ": the game ends with its level";
     }
   }
   EXPECT_EQ(failed, "") << "layout/player runs where the game failed or wrote no report";

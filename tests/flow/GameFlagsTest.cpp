@@ -22,7 +22,6 @@ TEST(GameFlagsTest, TheLayoutRangeIsTheLayoutsFound) {
   const Case cases[] = {
       {{"--layout", "2"}, 2, ""},
       {{"--layout", "3"}, -1, "bad value '3' for --layout: expected a layout number from 0 to 2 (the layouts in " + dir.string() + ")"},
-      {{"--levels", "3"}, -1, "--levels needs --autoplay"},
       {{"--capture", "a.json"}, -1, "--capture needs --out LAYOUT"},
   };
   for (const Case& c : cases) {

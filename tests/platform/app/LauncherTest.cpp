@@ -57,7 +57,7 @@ TEST(GameBinary, BadFlagsExitWithTwoAndSayWhy) {
                  Case{"--script /nonexistent/script.txt", "/nonexistent/script.txt: cannot open the file"},
                  Case{"--script /tmp", "/tmp: is a folder, not a file"}, Case{"--script /proc/self/mem", "/proc/self/mem: cannot be read"},
                  Case{"--capture a.json", "--capture needs --out"}, Case{"--out b.json", "--out needs --capture"},
-                 Case{"--levels 3", "--levels needs --autoplay"}, Case{"--layout 30", "bad value '30' for --layout"}}) {
+                 Case{"--levels 0", "bad value '0' for --levels"}, Case{"--layout 30", "bad value '30' for --layout"}}) {
     GameRun r = RunGame(c.args);
     EXPECT_EQ(r.exitCode, 2) << c.args;
     EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
