@@ -12,6 +12,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "StoreFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -39,19 +40,8 @@ class OtherConnection {
   sqlite3* db_ = nullptr;
 };
 
-class StoreTrouble : public ::testing::Test {
+class StoreTrouble : public StoreFolder {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("prefs-trouble-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    path = (dir / "save.db").string();
-  }
-  void TearDown() override {
-    PlayerPrefs::Close();
-    fs::remove_all(dir);
-  }
   /// A healthy store holding a player's progress, closed.
   void WriteProgress() {
     ASSERT_TRUE(PlayerPrefs::Open(path));
@@ -75,9 +65,6 @@ class StoreTrouble : public ::testing::Test {
     PlayerPrefs::Close();
     ASSERT_TRUE(PlayerPrefs::Open(path));
   }
-
-  fs::path dir;
-  std::string path;
 };
 
 // Makes a folder refuse new files while it lives: by its mode, or, for root (whom modes do not

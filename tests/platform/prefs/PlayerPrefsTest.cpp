@@ -8,26 +8,12 @@
 
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "StoreFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-class Prefs : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("prefs-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    path = (dir / "save.db").string();
-  }
-  void TearDown() override {
-    PlayerPrefs::Close();
-    fs::remove_all(dir);
-  }
-  fs::path dir;
-  std::string path;
-};
+using Prefs = StoreFolder;
 }  // namespace
 
 TEST_F(Prefs, ValuesRoundTripWithTheirTypes) {
