@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "platform/core/Log.h"
+#include "platform/core/TextFile.h"
 
 namespace {
 
@@ -301,10 +302,11 @@ bool StartAfresh(sqlite3* damaged, const std::string& reason) {
   return true;
 }
 
+// Stored text quoted in a log line: short and printable, whatever the file holds.
 std::string Quote(const std::string& text) {
   constexpr size_t kShown = 40;
-  if (text.size() <= kShown) return "\"" + text + "\"";
-  return "\"" + text.substr(0, kShown) + "...\" (" + std::to_string(text.size()) + " bytes)";
+  std::string quoted = "\"" + TextFile::Excerpt(text, kShown) + "\"";
+  return text.size() <= kShown ? quoted : quoted + " (" + std::to_string(text.size()) + " bytes)";
 }
 
 const char* KindName(Kind kind) {
