@@ -84,7 +84,7 @@ OFF_CENTRE = {"Rotator": 1.5, "RotatorH": 1.5, "Door2": 1.5, "Door1": 2.8}
 
 # Tuned by play: the variant of each level's arrangement that the autoplay bot, playing as a
 # careful player, wins (see tune_by_play.py). Levels not listed use variant 0.
-TUNED_VARIANTS = {23: 2, 24: 1, 25: 1}
+TUNED_VARIANTS = {23: 2, 24: 1, 25: 1, 26: 2}
 
 
 def trap_x(kind, side):
