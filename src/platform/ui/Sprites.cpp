@@ -57,3 +57,10 @@ std::vector<std::string> Sprites::Names() {
 }
 
 const Sprite* Sprites::White() { return ::Get().white; }
+
+const Sprite* Sprites::Add(const std::string& name, int width, int height, const uint8_t* rgba, glm::vec4 border) {
+  Catalog& c = ::Get();
+  auto it = c.byName.find(name);
+  if (it != c.byName.end()) return it->second;
+  return c.Add(name, width, height, rgba, border);
+}

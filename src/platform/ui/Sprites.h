@@ -2,9 +2,10 @@
 // The engine's generated UI sprites, looked up by name. Made on first use into the shared atlas.
 //  sliced, white (tint them): panel, panel_small, button (raised face), bar, bar_frame, shadow
 //  shapes, white: circle, ring, glow
-//  icons in colour: coin, key, chest, lock, star
+//  icons in colour: coin, key, key_off (grey), chest, lock, star
 //  icons in white: gear, speaker_on, speaker_off, vibration, vibration_off, hanger, video, play,
 //                  arrow, check, cross
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,4 +21,7 @@ class Sprites {
   static std::vector<std::string> Names();
   /// A single white texel area: what an image without a sprite draws with.
   static const Sprite* White();
+  /// Packs a picture made by the game (premultiplied RGBA, bottom row first) and names it; a
+  /// name already taken returns the sprite that has it, unchanged.
+  static const Sprite* Add(const std::string& name, int width, int height, const uint8_t* rgba, glm::vec4 border = glm::vec4(0.0f));
 };

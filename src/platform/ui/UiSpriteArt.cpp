@@ -59,7 +59,8 @@ UiSpriteArt::Picture Coin() {
   return Finish("coin", p);
 }
 
-UiSpriteArt::Picture Key() {
+// Lit: gold; unlit: a grey silhouette, for a key not yet collected.
+UiSpriteArt::Picture Key(bool lit) {
   IconPainter p(kIcon, kIcon, kIcon / 2.0f);
   Sdf key = [](const Vector2& q0) {
     // Drawn along +x, then laid on the diagonal with the head at the lower left, centred and
@@ -72,8 +73,12 @@ UiSpriteArt::Picture Key() {
     float tooth2 = Box(q, {0.74f, -0.26f}, {0.09f, 0.22f}, 0.04f);
     return Union(Union(head, shaft), Union(tooth1, tooth2)) * kGrow;
   };
-  Glossy(p, key, kGoldLight, kGold, kGoldDeep, 0.07f);
-  return Finish("key", p);
+  if (lit) {
+    Glossy(p, key, kGoldLight, kGold, kGoldDeep, 0.07f);
+    return Finish("key", p);
+  }
+  Glossy(p, key, Color::FromBytes(150, 156, 172), Color::FromBytes(112, 118, 134), Color::FromBytes(70, 74, 88), 0.07f);
+  return Finish("key_off", p);
 }
 
 Sdf GearShape() {
@@ -298,7 +303,8 @@ std::vector<UiSpriteArt::Picture> UiSpriteArt::PaintAll() {
   out.push_back(Circle128(true));
   out.push_back(Glow());
   out.push_back(Coin());
-  out.push_back(Key());
+  out.push_back(Key(true));
+  out.push_back(Key(false));
   out.push_back(Gear());
   out.push_back(Speaker(true));
   out.push_back(Speaker(false));
