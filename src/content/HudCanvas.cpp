@@ -1,15 +1,242 @@
 #include "content/HudCanvas.h"
 
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "content/HudArt.h"
 #include "content/course/FeverBarPrefab.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprites.h"
+#include "platform/ui/Text.h"
 #include "ui/UIManager.h"
+
+namespace {
+// Kept clear of the screen's edges and rounded corners [Units: canvas units].
+constexpr float kMargin = 40.0f;
+constexpr float kTopRow = -115.0f;
+constexpr float kPillHeight = 110.0f;
+// Narrow enough to leave the caption room between them on a tall phone, whose canvas is
+// under 1000 units wide.
+constexpr float kPillWidth = 270.0f;
+constexpr float kRoundButton = 130.0f;
+constexpr float kButtonRow = -430.0f;
+constexpr float kStopStep = 112.0f;
+
+const Color kPill = Color(0.08f, 0.12f, 0.25f, 0.55f);
+const Color kOutline = Color(0.05f, 0.1f, 0.25f, 0.75f);
+const Color kButtonFace = Color::FromBytes(255, 160, 40);
+const Color kToggleFace = Color::FromBytes(70, 170, 255);
+
+RectTransform* Widget(const std::string& name, Transform* parent, const Vector2& anchor, const Vector2& position, const Vector2& size) {
+  GameObject* go = GameObject::Create(name, parent);
+  go->SetLayer(Layers::UI);
+  auto* rt = go->AddComponent<RectTransform>();
+  rt->SetAnchors(anchor, anchor);
+  rt->SetSizeDelta(size);
+  rt->SetAnchoredPosition(position);
+  return rt;
+}
+
+Image* AddImage(RectTransform* rt, const Sprite* sprite, const Color& color, Image::Type type = Image::Type::Simple) {
+  auto* image = rt->gameObject()->AddComponent<Image>();
+  image->sprite = sprite;
+  image->color = color;
+  image->type = type;
+  image->preserveAspect = type == Image::Type::Simple;
+  image->raycastTarget = false;
+  return image;
+}
+
+Text* AddText(RectTransform* rt, const std::string& text, int size, TextAnchor alignment = TextAnchor::MiddleCenter) {
+  auto* label = rt->gameObject()->AddComponent<Text>();
+  label->text = text;
+  label->font = Font::Bold();
+  label->fontSize = size;
+  label->alignment = alignment;
+  label->horizontalOverflow = HorizontalWrapMode::Overflow;
+  label->color = Color::white();
+  label->outlineWidth = static_cast<float>(size) * 0.1f;
+  label->outlineColor = kOutline;
+  label->raycastTarget = false;
+  return label;
+}
+
+// A round button with a white icon on a coloured face and a soft shadow under it. Returns the
+// icon image.
+Image* RoundButton(const std::string& name, Transform* parent, const Vector2& anchor, const Vector2& position, float size, const Color& face,
+                   const char* icon, std::function<void()> onClick) {
+  RectTransform* root = Widget(name, parent, anchor, position, {size, size});
+  RectTransform* shadow = Widget("Shadow", root->transform(), {0.5f, 0.5f}, {0, -8}, {size, size});
+  AddImage(shadow, Sprites::Get("circle"), Color(0, 0, 0, 0.25f));
+  RectTransform* back = Widget("Face", root->transform(), {0.5f, 0.5f}, Vector2::zero(), {size, size});
+  Image* backImage = AddImage(back, Sprites::Get("circle"), face);
+  backImage->raycastTarget = true;
+  auto* button = back->gameObject()->AddComponent<Button>();
+  button->targetGraphic = backImage;
+  if (onClick) button->onClick.push_back(std::move(onClick));
+  RectTransform* iconRect = Widget("Icon", back->transform(), {0.5f, 0.5f}, Vector2::zero(), {size * 0.62f, size * 0.62f});
+  return AddImage(iconRect, Sprites::Get(icon), Color::white());
+}
+
+std::shared_ptr<AnimationClip> PanelScale(const char* name, AnimationCurve curve) {
+  auto clip = std::make_shared<AnimationClip>(name);
+  clip->SetCurve("Panel", "localScale.x", curve);
+  clip->SetCurve("Panel", "localScale.y", curve);
+  return clip;
+}
+
+// Closed until "Open" unfolds the toggles under the gear; "Close" folds them away again.
+std::shared_ptr<const AnimatorController> SettingsController() {
+  static const std::shared_ptr<const AnimatorController> controller = [] {
+    auto c = std::make_shared<AnimatorController>();
+    c->name = "Settings";
+    c->AddParameter("Open", AnimatorControllerParameterType::Trigger);
+    c->AddParameter("Close", AnimatorControllerParameterType::Trigger);
+    auto& layer = c->AddLayer("Base");
+    layer.AddState("Closed", PanelScale("Closed", AnimationCurve::Constant(0.0f, 0.1f, 0.0f))).AddTransition("Open").When(AnimatorConditionMode::If, "Open");
+    auto& open = layer.AddState("Open", PanelScale("Open", AnimationCurve({{0.0f, 0.0f}, {0.18f, 1.1f}, {0.28f, 1.0f}})));
+    open.AddTransition("Close").When(AnimatorConditionMode::If, "Close");
+    layer.AddState("Close", PanelScale("Close", AnimationCurve({{0.0f, 1.0f}, {0.2f, 0.0f}}))).AddTransition("Open").When(AnimatorConditionMode::If, "Open");
+    layer.defaultState = "Closed";
+    return c;
+  }();
+  return controller;
+}
+
+// The hand glides left and right under the hint, as the finger should.
+std::shared_ptr<const AnimatorController> HandController() {
+  static const std::shared_ptr<const AnimatorController> controller = [] {
+    auto clip = std::make_shared<AnimationClip>("Drag");
+    clip->SetCurve("", "localPosition.x", AnimationCurve({{0.0f, 0.0f}, {0.5f, -200.0f}, {1.5f, 200.0f}, {2.0f, 0.0f}}));
+    clip->loop = true;
+    auto c = std::make_shared<AnimatorController>();
+    c->name = "TutorialHand";
+    auto& layer = c->AddLayer("Base");
+    layer.AddState("Drag", clip);
+    layer.defaultState = "Drag";
+    return c;
+  }();
+  return controller;
+}
+
+void BuildTopRow(UIManager& ui, Transform* canvas) {
+  RectTransform* keyPill = Widget("Keys", canvas, {0, 1}, {kMargin + kPillWidth * 0.5f, kTopRow}, {kPillWidth, kPillHeight});
+  AddImage(keyPill, Sprites::Get("panel_small"), kPill, Image::Type::Sliced);
+  ui.key_Active = Sprites::Get("key");
+  ui.key_Inactive = Sprites::Get("key_off");
+  for (int i = 0; i < UIManager::kKeyIcons; ++i) {
+    RectTransform* key = Widget("Key" + std::to_string(i), keyPill->transform(), {0.5f, 0.5f}, {80.0f * static_cast<float>(i - 1), 0}, {76, 76});
+    ui.keys.push_back(AddImage(key, ui.key_Inactive, Color::white()));
+  }
+
+  RectTransform* coinPill = Widget("Coins", canvas, {1, 1}, {-kMargin - kPillWidth * 0.5f, kTopRow}, {kPillWidth, kPillHeight});
+  AddImage(coinPill, Sprites::Get("panel_small"), kPill, Image::Type::Sliced);
+  RectTransform* coin = Widget("Coin", coinPill->transform(), {0, 0.5f}, {55, 0}, {88, 88});
+  AddImage(coin, Sprites::Get("coin"), Color::white());
+  RectTransform* money = Widget("MoneyText", coinPill->transform(), {0, 0.5f}, {180, 0}, {170, 90});
+  ui.moneyText = AddText(money, "0", 56);
+
+  RectTransform* caption = Widget("LevelText", canvas, {0.5f, 1}, {0, kTopRow}, {420, 110});
+  ui.levelText = AddText(caption, "LEVEL 1", 66);
+}
+
+void BuildRoadMap(UIManager& ui, Transform* canvas) {
+  const float width = kStopStep * 4.0f + 2.0f * 150.0f;
+  RectTransform* map = Widget("RoadMap", canvas, {0.5f, 1}, {0, -255}, {width, 124});
+  ui.roadMap = map->gameObject();
+  AddImage(map, Sprites::Get("panel_small"), kPill, Image::Type::Sliced);
+  RectTransform* line = Widget("Line", map->transform(), {0.5f, 0.5f}, Vector2::zero(), {kStopStep * 4.0f, 14});
+  AddImage(line, Sprites::Get("bar"), Color(1, 1, 1, 0.55f), Image::Type::Sliced);
+  for (int i = 0; i < UIManager::kStopsPerGroup; ++i) {
+    RectTransform* stop = Widget("Stop" + std::to_string(i), map->transform(), {0.5f, 0.5f}, {kStopStep * static_cast<float>(i - 2), 0}, {88, 88});
+    RectTransform* rim = Widget("Rim", stop->transform(), {0.5f, 0.5f}, Vector2::zero(), {88, 88});
+    AddImage(rim, Sprites::Get("circle"), Color::white());
+    RectTransform* marker = Widget("Marker", stop->transform(), {0.5f, 0.5f}, Vector2::zero(), {74, 74});
+    ui.uI_LevelImages.push_back(AddImage(marker, Sprites::Get("circle"), Color::white()));
+    RectTransform* number = Widget("Number", stop->transform(), {0.5f, 0.5f}, {0, 2}, {88, 60});
+    ui.uI_LevelTexts.push_back(AddText(number, "1", 38));
+  }
+  // The current group's style before the first stop, the next group's after the last.
+  for (int side = 0; side < 2; ++side) {
+    const float x = (side == 0 ? -1.0f : 1.0f) * (kStopStep * 2.0f + 100.0f);
+    RectTransform* shower = Widget(side == 0 ? "StyleNow" : "StyleNext", map->transform(), {0.5f, 0.5f}, {x, 0}, {92, 92});
+    ui.uI_LevelColorShower.push_back(AddImage(shower, nullptr, Color::white()));
+  }
+  ui.levelPastColor = Color::FromBytes(90, 210, 110);
+  ui.levelCurrentColor = Color::FromBytes(255, 170, 30);
+  ui.levelNotReachedColor = Color::FromBytes(120, 130, 160);
+
+  for (const Sprite* s : HudArt::StyleSwatches()) ui.uI_NextPartSprites.push_back(s);
+  for (std::shared_ptr<Texture2D>& t : HudArt::StyleTextures()) ui.buildingTextures.push_back(std::move(t));
+  ui.buildingMaterial = HudArt::BuildingMaterial();
+}
+
+void BuildSettings(UIManager& ui, Transform* canvas) {
+  const Ref<UIManager> owner(&ui);
+  RectTransform* group = Widget("Settings", canvas, {0, 1}, {kMargin + kRoundButton * 0.5f + 20.0f, kButtonRow}, {kRoundButton, kRoundButton});
+  ui.animator_Settings = group->gameObject()->AddComponent<Animator>();
+  // The panel keeps its state while the group is hidden during a run.
+  ui.animator_Settings->keepAnimatorStateOnDisable = true;
+  ui.animator_Settings->SetController(SettingsController());
+  RoundButton("Gear", group->transform(), {0.5f, 0.5f}, Vector2::zero(), kRoundButton, kButtonFace, "gear", [owner] {
+    if (owner) owner->OnSettingsDown();
+  });
+
+  RectTransform* panel = Widget("Panel", group->transform(), {0.5f, 0.5f}, {0, -95}, {kRoundButton, 300});
+  panel->SetPivot({0.5f, 1.0f});
+  RectTransform* back = Widget("Back", panel->transform(), {0.5f, 0.5f}, {0, 0}, {kRoundButton + 20.0f, 300});
+  AddImage(back, Sprites::Get("panel"), kPill, Image::Type::Sliced);
+  ui.hapticActive = Sprites::Get("vibration");
+  ui.hapticInactive = Sprites::Get("vibration_off");
+  ui.soundActive = Sprites::Get("speaker_on");
+  ui.soundInactive = Sprites::Get("speaker_off");
+  ui.hapticImageRef = RoundButton("Haptics", panel->transform(), {0.5f, 0.5f}, {0, 70}, 110, kToggleFace, "vibration", [owner] {
+    if (owner) owner->OnHapticDown();
+  });
+  ui.soundImageRef = RoundButton("Sound", panel->transform(), {0.5f, 0.5f}, {0, -70}, 110, kToggleFace, "speaker_on", [owner] {
+    if (owner) owner->OnSoundDown();
+  });
+}
+
+void BuildWardrobeButton(UIManager& ui, Transform* canvas) {
+  // Opens nothing until the wardrobe exists; the press still never reaches the run.
+  Image* icon = RoundButton("Wardrobe", canvas, {1, 1}, {-kMargin - kRoundButton * 0.5f - 20.0f, kButtonRow}, kRoundButton,
+                            Color::FromBytes(180, 110, 255), "hanger", nullptr);
+  ui.inventory = icon->transform()->parent()->parent()->gameObject();
+}
+
+void BuildTutorial(UIManager& ui, Transform* canvas) {
+  RectTransform* panel = Widget("Tutorial", canvas, {0.5f, 0.24f}, Vector2::zero(), {900, 320});
+  ui.tutorialPanel = panel->gameObject();
+  RectTransform* hint = Widget("Hint", panel->transform(), {0.5f, 1}, {0, -40}, {900, 100});
+  AddText(hint, "HOLD & DRAG TO RUN", 64);
+  RectTransform* track = Widget("Track", panel->transform(), {0.5f, 0.5f}, {0, -40}, {520, 16});
+  AddImage(track, Sprites::Get("bar"), Color(1, 1, 1, 0.5f), Image::Type::Sliced);
+  RectTransform* hand = Widget("Hand", panel->transform(), {0.5f, 0.5f}, {0, -90}, {150, 150});
+  AddImage(hand, HudArt::Hand(), Color::white());
+  hand->gameObject()->AddComponent<Animator>()->SetController(HandController());
+}
+}  // namespace
 
 UIManager* HudCanvas::Build() {
   GameObject* root = GameObject::Create("HUD");
   root->SetLayer(Layers::UI);
   root->AddComponent<Canvas>();
   auto* ui = root->AddComponent<UIManager>();
-  FeverBarPrefab::Build(root->transform()).AssignTo(*ui);
+  Transform* canvas = root->transform();
+  BuildTopRow(*ui, canvas);
+  BuildRoadMap(*ui, canvas);
+  FeverBarPrefab::Build(canvas).AssignTo(*ui);
+  BuildSettings(*ui, canvas);
+  BuildWardrobeButton(*ui, canvas);
+  BuildTutorial(*ui, canvas);
   return ui;
 }

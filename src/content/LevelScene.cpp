@@ -146,6 +146,11 @@ void BuildBuilding(LevelBuild& b, Transform* pool, int index) {
   Transform* body =
       b.parts.Box("Body", roof, {kBuildingWidth - 0.2f, kBuildingBody, kBuildingDepth - 0.2f}, {0, -kRoofThickness - kBuildingBody * 0.5f, 0}, wall);
   body->gameObject()->AddComponent<BoxCollider>();
+  // The HUD's road map sets the style of the walls on this shared material; a bare level in a
+  // tool keeps its plain colours.
+  if (const UIManager* ui = FindObjectOfType<UIManager>(); ui && ui->buildingMaterial) {
+    body->gameObject()->GetComponent<MeshRenderer>()->sharedMaterial = ui->buildingMaterial;
+  }
   // Rows of windows on the front, from just under the roof down into the body.
   for (int row = 0; row < 4; ++row) {
     for (int col = -1; col <= 1; ++col) {

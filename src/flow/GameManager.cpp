@@ -12,10 +12,12 @@
 #include "platform/ui/EventSystem.h"
 #include "runner/CameraFollow.h"
 #include "runner/Player.h"
+#include "ui/UIManager.h"
 
 void GameManager::Start() {
   // The level manager loads the progress record, which every later step may read.
   if (LevelManager* levels = LevelManager::Instance()) levels->Init();
+  if (UIManager* ui = UIManager::Instance()) ui->Init();
   Application::targetFrameRate = 60;
   gameStates = GameStates::Start;
   platformAnimatorIndex = 0;
@@ -28,7 +30,10 @@ void GameManager::ShowLevelOnStart() {
 
 void GameManager::Update() {
   switch (gameStates) {
-    case GameStates::Start: gameStates = GameStates::Play; break;
+    case GameStates::Start:
+      if (UIManager* ui = UIManager::Instance()) ui->SetUnEssantialUIElems(true);
+      gameStates = GameStates::Play;
+      break;
     case GameStates::Success:
       gameStates = GameStates::Wait;
       LevelData::PassLevel();
@@ -54,16 +59,14 @@ bool GameManager::AnyTouchOverWidget() {
   return false;
 }
 
-bool GameManager::PointerOverWidget() {
-  EventSystem* events = EventSystem::current();
-  return events && events->IsPointerOverGameObject();
-}
-
 void GameManager::CheckRunStart() {
   if (AnyTouchOverWidget()) return;
   // A mouse makes no touches: its press is tested through the pointer.
-  if (!Input::GetMouseButtonDown(0) || PointerOverWidget() || !playerController) return;
+  if (!Input::GetMouseButtonDown(0) || UIManager::UIEventCheck() || !playerController) return;
+  UIManager* ui = UIManager::Instance();
+  if (ui) ui->SetUnEssantialUIElems(false);
   if (CameraFollow::Instance) CameraFollow::Instance->isStartPos = false;
+  if (ui) ui->SetTutorialPanel(false);
   // Armed chasers still wait for their activation zones.
   for (const Ref<GameObject>& go : agents) {
     if (!go) continue;
@@ -74,6 +77,10 @@ void GameManager::CheckRunStart() {
 }
 
 void GameManager::KeyCollected() {
+  if (UIManager* ui = UIManager::Instance()) {
+    ui->OpenKey();
+    ui->SetCollectedKey(ui->collectedKeyCount + 1);
+  }
   LevelData::SetLevelKeyCollected();
   LevelData::SetLevelKeyState(true);
 }

@@ -20,7 +20,7 @@ class GameManager : public Singleton::Singleton<GameManager> {
   std::vector<Ref<GameObject>> agents;
   GameStates gameStates = GameStates::Wait;
 
-  /// Start-up: loads the progress record, asks for 60 frames per second, sets Start and asks
+  /// Start-up: loads the progress record, fills the HUD from it, asks for 60 frames per second, sets Start and asks
   /// for the first level scene.
   void Start() override;
   /// One step of the state machine.
@@ -44,8 +44,6 @@ class GameManager : public Singleton::Singleton<GameManager> {
   void CheckRunStart();
   /// True when any finger on the screen is over a UI widget.
   static bool AnyTouchOverWidget();
-  /// True when the primary pointer (the mouse, or the first finger) is over a UI widget.
-  static bool PointerOverWidget();
   /// Writes the progress record and commits the store.
   static void SaveProgress();
   /// A store that could not be written (locked, read-only, full) is tried again now and then,

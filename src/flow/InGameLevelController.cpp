@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/nav/NavMesh.h"
 #include "runner/Player.h"
+#include "ui/UIManager.h"
 
 void InGameLevelController::Awake() {
   LevelManager* levels = LevelManager::Instance();
@@ -40,6 +41,7 @@ void InGameLevelController::Assemble(const SavedLevelData& L) {
   if (!gm) return;
   gm->gameStates = GameStates::Start;
   gm->platformAnimatorIndex = LevelData::selectedThemeIndex;
+  if (UIManager* ui = UIManager::Instance()) ui->LevelStarted();
 }
 
 void InGameLevelController::PlaceAgents(const SavedLevelData& L) {

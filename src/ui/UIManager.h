@@ -1,15 +1,62 @@
 #pragma once
-// The game's main UI manager, a scene singleton of the main scene. It holds the HUD's widgets so
-// that the level's objects find them through the singleton: for now the fever rush bar's.
+// The game's main UI manager, a scene singleton of the main scene: the HUD of a level (caption,
+// road map, coins, keys, settings with the haptics and sound toggles, the wardrobe button, the
+// tutorial hint) and the fever rush bar's widgets, which the level's objects find through the
+// singleton. The widgets are built by the HUD canvas and handed over in these fields.
+#include <memory>
+#include <vector>
+
 #include "framework/Singleton.h"
+#include "platform/core/Math.h"
 
 class Animator;
+class GameObject;
 class Image;
+class Material;
+class Text;
+class Texture2D;
 struct Sprite;
 
 class UIManager : public Singleton::Singleton<UIManager> {
  public:
+  /// Road map stops per group of levels.
+  static constexpr int kStopsPerGroup = 5;
+  /// Building styles; a group of levels shows one, then the next group the next.
+  static constexpr int kBuildingStyles = 6;
+  static constexpr int kKeyIcons = 3;
+
   ~UIManager() override;
+
+  Text* levelText = nullptr;
+  /// Shared by the level's buildings: its "_MainTex" follows the road map group.
+  std::shared_ptr<Material> buildingMaterial;
+  /// One per building style [Limit: at least kBuildingStyles].
+  std::vector<const Sprite*> uI_NextPartSprites;
+  std::vector<std::shared_ptr<Texture2D>> buildingTextures;
+  /// [0] shows the current group's style, [1] the next group's [Limit: at least 2].
+  std::vector<Image*> uI_LevelColorShower;
+  /// One marker and one number per road map stop [Limit: as many images as texts].
+  std::vector<Image*> uI_LevelImages;
+  std::vector<Text*> uI_LevelTexts;
+  Color levelPastColor = Color::white();
+  Color levelCurrentColor = Color::white();
+  Color levelNotReachedColor = Color::white();
+  /// The coin counter; also where flying coins land.
+  Text* moneyText = nullptr;
+  std::vector<Image*> keys;
+  const Sprite* key_Active = nullptr;
+  const Sprite* key_Inactive = nullptr;
+  /// Lit key icons [0..3].
+  int collectedKeyCount = 0;
+  /// The settings panel, with the triggers "Open" and "Close"; its object is the settings group.
+  Animator* animator_Settings = nullptr;
+  const Sprite* hapticActive = nullptr;
+  const Sprite* hapticInactive = nullptr;
+  Image* hapticImageRef = nullptr;
+  const Sprite* soundActive = nullptr;
+  const Sprite* soundInactive = nullptr;
+  Image* soundImageRef = nullptr;
+  bool isSettingsOpen = false;
 
   /// The fever rush bar's controller, with the states "Idle", "Action" and "Hide".
   Animator* feverBarParentAnimator = nullptr;
@@ -20,4 +67,48 @@ class UIManager : public Singleton::Singleton<UIManager> {
   /// The icon once the bar has fired, and before.
   const Sprite* image_feverIconActive = nullptr;
   const Sprite* image_feverIconPassive = nullptr;
+
+  /// The wardrobe button; it opens nothing until the wardrobe exists, but its press never
+  /// starts the run.
+  GameObject* inventory = nullptr;
+  /// The hint shown before the first tap.
+  GameObject* tutorialPanel = nullptr;
+  GameObject* roadMap = nullptr;
+
+  /// First level number of the road map group of level u [u >= 1].
+  static int GetCurrentHalveStartValue(int u);
+  /// Stop of level u in its group [0..4].
+  static int GetCurrentLevelPosition(int u);
+
+  /// Fills the HUD from the progress record, once it is loaded.
+  void Init();
+  /// A new level is assembled: hint shown, road map redrawn, caption written.
+  void LevelStarted();
+  /// Road map stops, their colours, the shower images and the buildings' style.
+  void UpdateUICurrentLevelInfo();
+  void RefreshGoldCount();
+  int SetCollectedKey() const { return collectedKeyCount; }
+  /// Stores `count`, or 0 once three keys are lit, so the count never passes 3.
+  void SetCollectedKey(int count);
+  /// Lights the icon at collectedKeyCount.
+  void OpenKey();
+  /// Darkens the icon at collectedKeyCount.
+  void CloseKey();
+  void SetTutorialPanel(bool active);
+  /// Shows or hides the settings, the wardrobe button, the hint and the road map together.
+  void SetUnEssantialUIElems(bool active);
+  /// True when the primary pointer is over a UI widget.
+  static bool UIEventCheck();
+
+  // Button handlers.
+  void OnSettingsDown();
+  void OnHapticDown();
+  void OnSoundDown();
+
+ private:
+  void WriteLevelCaption();
+  /// Lit or dimmed toggle icon.
+  static void ShowToggle(Image* image, bool on, const Sprite* active, const Sprite* inactive);
+  /// The game's audio follows the sound flag.
+  static void ApplySound();
 };

@@ -108,3 +108,25 @@ TEST_F(MainSceneTest, APressOnAWidgetNeverStartsTheRunAPressBesideItDoes) {
     EXPECT_EQ(finalState, c.expected) << c.name;
   }
 }
+
+TEST_F(MainSceneTest, PressesOnTheHudsButtonsNeverStartTheRun) {
+  // Screen points of the 1080 x 1920 headless screen: the gear and the wardrobe button 430 px
+  // below the top, the haptics toggle under the gear once the settings are open.
+  struct Case {
+    const char* name;
+    const char* script;
+    bool hapticsFlipped;
+  };
+  for (const Case& c : {
+           Case{"a click on the gear, then on the haptics toggle", "2.0 down 125 1490\n2.1 up 125 1490\n2.6 down 125 1315\n2.7 up 125 1315\n", true},
+           Case{"a touch on the gear, then on the haptics toggle",
+                "2.0 touch-down 1 125 1490\n2.1 touch-up 1 125 1490\n2.6 touch-down 1 125 1315\n2.7 touch-up 1 125 1315\n", true},
+           Case{"a click on the wardrobe button", "2.0 down 955 1490\n2.1 up 955 1490\n", false},
+           Case{"a touch on the wardrobe button", "2.0 touch-down 1 955 1490\n2.1 touch-up 1 955 1490\n", false},
+       }) {
+    PlayerPrefs::DeleteAll();
+    Play(c.script, 180);
+    EXPECT_EQ(finalState, GameStates::Play) << c.name;
+    EXPECT_EQ(LevelData::isHapticOpen, !c.hapticsFlipped) << c.name;
+  }
+}

@@ -1,0 +1,142 @@
+// The HUD as the main scene builds it: the road map, the caption, the key row and the settings
+// toggles, driven through the UI manager's operations.
+#include <gtest/gtest.h>
+
+#include "content/HudCanvas.h"
+#include "persistence/LevelData.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Material.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/UIManager.h"
+
+namespace {
+class UIManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LevelData::uILevelIndex = 1;
+    LevelData::playerCoinCount = 0;
+    LevelData::totalCollectedKeyCount = 0;
+    LevelData::isHapticOpen = true;
+    LevelData::isSoundOpen = true;
+    ui = HudCanvas::Build();
+  }
+  Engine engine;
+  UIManager* ui = nullptr;
+};
+}  // namespace
+
+TEST_F(UIManagerTest, TheRoadMapShowsTheGroupOfFiveTheCurrentStopAndTheGroupsStyle) {
+  struct Case {
+    int level, first, current, style, showerNow, showerNext;
+  };
+  for (const Case& c : {Case{1, 1, 0, 0, 0, 1}, Case{4, 1, 3, 0, 0, 1}, Case{5, 1, 4, 0, 0, 1}, Case{6, 6, 0, 1, 1, 2}, Case{7, 6, 1, 1, 1, 2},
+                        Case{10, 6, 4, 1, 1, 2}, Case{30, 26, 4, 5, 5, 0}, Case{31, 31, 0, 0, 0, 1}}) {
+    LevelData::uILevelIndex = c.level;
+    ui->UpdateUICurrentLevelInfo();
+    SCOPED_TRACE("level " + std::to_string(c.level));
+    EXPECT_EQ(UIManager::GetCurrentHalveStartValue(c.level), c.first);
+    EXPECT_EQ(UIManager::GetCurrentLevelPosition(c.level), c.current);
+    ASSERT_EQ(ui->uI_LevelTexts.size(), 5u);
+    for (size_t i = 0; i < 5; ++i) {
+      EXPECT_EQ(ui->uI_LevelTexts[i]->text, std::to_string(c.first + static_cast<int>(i)));
+      const int stop = static_cast<int>(i);
+      const Color expected = stop < c.current ? ui->levelPastColor : stop == c.current ? ui->levelCurrentColor : ui->levelNotReachedColor;
+      EXPECT_EQ(ui->uI_LevelImages[i]->color, expected) << "stop " << i;
+    }
+    EXPECT_EQ(ui->buildingMaterial->mainTexture(), ui->buildingTextures[static_cast<size_t>(c.style)]);
+    EXPECT_EQ(ui->uI_LevelColorShower[0]->sprite, ui->uI_NextPartSprites[static_cast<size_t>(c.showerNow)]);
+    EXPECT_EQ(ui->uI_LevelColorShower[1]->sprite, ui->uI_NextPartSprites[static_cast<size_t>(c.showerNext)]);
+  }
+}
+
+TEST_F(UIManagerTest, StartUpAndANewLevelWriteTheCaptionCoinsAndKeys) {
+  LevelData::uILevelIndex = 12;
+  LevelData::playerCoinCount = 1250;
+  LevelData::totalCollectedKeyCount = 2;
+  ui->Init();
+  EXPECT_EQ(ui->levelText->text, "LEVEL 12");
+  EXPECT_EQ(ui->moneyText->text, "1250");
+  EXPECT_EQ(ui->collectedKeyCount, 2);
+  EXPECT_EQ(ui->keys[0]->sprite, ui->key_Active);
+  EXPECT_EQ(ui->keys[1]->sprite, ui->key_Active);
+  EXPECT_EQ(ui->keys[2]->sprite, ui->key_Inactive);
+
+  LevelData::uILevelIndex = 13;
+  ui->SetUnEssantialUIElems(false);
+  ui->LevelStarted();
+  EXPECT_EQ(ui->levelText->text, "LEVEL 13");
+  EXPECT_TRUE(ui->tutorialPanel->activeSelf());
+  // Shown again only when the game is ready for the tap.
+  EXPECT_FALSE(ui->roadMap->activeSelf());
+}
+
+TEST_F(UIManagerTest, TheKeyCountClimbsToThreeAndWrapsToZeroPastIt) {
+  struct Case {
+    int count, set, stored;
+  };
+  for (const Case& c : {Case{0, 1, 1}, Case{1, 2, 2}, Case{2, 3, 3}, Case{3, 4, 0}, Case{5, 6, 0}}) {
+    ui->collectedKeyCount = c.count;
+    ui->SetCollectedKey(c.set);
+    EXPECT_EQ(ui->SetCollectedKey(), c.stored) << c.count << " -> " << c.set;
+  }
+  ui->Init();
+  ui->OpenKey();
+  EXPECT_EQ(ui->keys[0]->sprite, ui->key_Active);
+  EXPECT_EQ(ui->keys[1]->sprite, ui->key_Inactive);
+}
+
+TEST_F(UIManagerTest, HapticsStoredOffShowDimmedAfterStartUpAndStayOff) {
+  LevelData::isHapticOpen = false;
+  ui->Init();
+  EXPECT_FALSE(LevelData::isHapticOpen);
+  EXPECT_EQ(ui->hapticImageRef->sprite, ui->hapticInactive);
+  EXPECT_FLOAT_EQ(ui->hapticImageRef->color.a, 0.4f);
+  EXPECT_TRUE(LevelData::isSoundOpen);
+  EXPECT_EQ(ui->soundImageRef->sprite, ui->soundActive);
+  EXPECT_FLOAT_EQ(ui->soundImageRef->color.a, 1.0f);
+}
+
+TEST_F(UIManagerTest, TwoPressesOfSoundLeaveItAsItWasAndMuteTheAudioBetween) {
+  AudioSystem& audio = engine.System<AudioSystem>();
+  ui->Init();
+  ASSERT_FALSE(audio.muted());
+  ui->OnSoundDown();
+  EXPECT_FALSE(LevelData::isSoundOpen);
+  EXPECT_TRUE(audio.muted());
+  EXPECT_EQ(ui->soundImageRef->sprite, ui->soundInactive);
+  EXPECT_FLOAT_EQ(ui->soundImageRef->color.a, 0.4f);
+  ui->OnSoundDown();
+  EXPECT_TRUE(LevelData::isSoundOpen);
+  EXPECT_FALSE(audio.muted());
+  EXPECT_EQ(ui->soundImageRef->sprite, ui->soundActive);
+  EXPECT_FLOAT_EQ(ui->soundImageRef->color.a, 1.0f);
+}
+
+TEST_F(UIManagerTest, TheSettingsButtonOpensThenClosesThePanel) {
+  Animator* settings = ui->animator_Settings;
+  auto state = [&] {
+    settings->Advance(1.0f / 60.0f);
+    return settings->GetCurrentAnimatorStateInfo(0);
+  };
+  EXPECT_TRUE(state().IsName("Closed"));
+  ui->OnSettingsDown();
+  EXPECT_TRUE(ui->isSettingsOpen);
+  EXPECT_TRUE(state().IsName("Open"));
+  ui->OnSettingsDown();
+  EXPECT_FALSE(ui->isSettingsOpen);
+  EXPECT_TRUE(state().IsName("Close"));
+}
+
+TEST_F(UIManagerTest, TheHudGroupHidesAndShowsTogether) {
+  ui->SetUnEssantialUIElems(false);
+  for (GameObject* go : {ui->animator_Settings->gameObject(), ui->inventory, ui->tutorialPanel, ui->roadMap}) EXPECT_FALSE(go->activeSelf()) << go->name();
+  // What stays on screen during a run.
+  EXPECT_TRUE(ui->levelText->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(ui->moneyText->gameObject()->activeInHierarchy());
+  ui->SetUnEssantialUIElems(true);
+  for (GameObject* go : {ui->animator_Settings->gameObject(), ui->inventory, ui->tutorialPanel, ui->roadMap}) EXPECT_TRUE(go->activeSelf()) << go->name();
+}
