@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "content/HudCanvas.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
 #include "persistence/LevelData.h"
@@ -13,6 +14,8 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Image.h"
+#include "ui/UIManager.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
@@ -152,4 +155,18 @@ TEST_F(GameManagerTest, CollectedKeysWrapAtTheThirdAndMarkTheLevel) {
   gm->gameStates = GameStates::Success;
   engine.RunFrame(kFrame);
   EXPECT_FALSE(LevelData::GetKeyState());
+}
+
+TEST_F(GameManagerTest, CollectedKeysLightTheHudsKeyIconsInTurn) {
+  UIManager* ui = HudCanvas::Build();
+  // Start-up fills the key row from the stored count: one key already lit.
+  PlayerPrefs::SetInt("TotalCollectedKeyCount", 1);
+  engine.RunFrame(kFrame);
+  ASSERT_EQ(ui->collectedKeyCount, 1);
+  const int before = ui->collectedKeyCount;
+  gm->KeyCollected();
+  EXPECT_EQ(ui->collectedKeyCount, before + 1);
+  for (int i = 0; i < UIManager::kKeyIcons; ++i) {
+    EXPECT_EQ(ui->keys[static_cast<size_t>(i)]->sprite, i <= before ? ui->key_Active : ui->key_Inactive) << "icon " << i;
+  }
 }

@@ -16,6 +16,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "ui/UIManager.h"
 
 namespace {
 class MainSceneTest : public ::testing::Test {
@@ -33,8 +37,9 @@ class MainSceneTest : public ::testing::Test {
     PlayerPrefs::Close();
     std::filesystem::remove_all(dir);
   }
-  // Boots the main scene and plays the script to its end.
-  void Play(const std::string& scriptText, int frames, const std::function<void()>& afterBoot = nullptr) {
+  // Boots the main scene and plays the script to its end; `beforeEnd` looks at the scene then.
+  void Play(const std::string& scriptText, int frames, const std::function<void()>& afterBoot = nullptr,
+            const std::function<void()>& beforeEnd = nullptr) {
     std::string error;
     auto script = InputScript::Parse(scriptText, "test", error);
     ASSERT_TRUE(script) << error;
@@ -46,6 +51,7 @@ class MainSceneTest : public ::testing::Test {
     if (afterBoot) afterBoot();
     HeadlessApplication(options).Run(engine, std::move(script));
     finalState = GameManager::Instance()->gameStates;
+    if (beforeEnd) beforeEnd();
   }
   std::filesystem::path dir;
   GameStates finalState = GameStates::Ad;
@@ -129,4 +135,25 @@ TEST_F(MainSceneTest, PressesOnTheHudsButtonsNeverStartTheRun) {
     EXPECT_EQ(finalState, GameStates::Play) << c.name;
     EXPECT_EQ(LevelData::isHapticOpen, !c.hapticsFlipped) << c.name;
   }
+}
+
+TEST_F(MainSceneTest, ALevelOfTheSecondGroupShowsItsNumberAndTheSecondBuildingStyle) {
+  PlayerPrefs::SetInt("UILevelIndex", 7);
+  Play("", 150, nullptr, [] {
+    UIManager* ui = UIManager::Instance();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->levelText->text, "LEVEL 7");
+    EXPECT_EQ(ui->buildingMaterial->mainTexture(), ui->buildingTextures[1]);
+    // The level's buildings draw with the HUD's material, so they change with it.
+    int bodies = 0;
+    for (MeshRenderer* r : Engine::Current().FindObjectsOfType<MeshRenderer>()) {
+      Transform* parent = r->transform()->parent();
+      if (r->gameObject()->name() == "Body" && parent && parent->gameObject()->name() == "Roof") {
+        ++bodies;
+        EXPECT_EQ(r->sharedMaterial, ui->buildingMaterial);
+      }
+    }
+    EXPECT_GT(bodies, 0);
+  });
+  EXPECT_EQ(finalState, GameStates::Play);
 }
