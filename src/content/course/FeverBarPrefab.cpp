@@ -64,7 +64,8 @@ void FeverBarPrefab::Widgets::AssignTo(UIManager& ui) const {
 
 FeverBarPrefab::Widgets FeverBarPrefab::Build(Transform* canvas) {
   Widgets out;
-  RectTransform* bar = Widget("FeverBar", canvas, {0.5f, 1.0f}, {0.0f, -330.0f}, {kWidth, kHeight});
+  // In the road map's place, which is hidden during a run: above the course ahead.
+  RectTransform* bar = Widget("FeverBar", canvas, {0.5f, 1.0f}, {0.0f, -250.0f}, {kWidth, kHeight});
   out.animator = bar->gameObject()->AddComponent<Animator>();
   out.animator->SetController(BarController());
 
