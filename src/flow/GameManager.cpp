@@ -12,10 +12,12 @@
 #include "platform/ui/EventSystem.h"
 #include "runner/CameraFollow.h"
 #include "runner/Player.h"
+#include "ui/ResolutionManager.h"
 
 void GameManager::Start() {
   // The level manager loads the progress record, which every later step may read.
   if (LevelManager* levels = LevelManager::Instance()) levels->Init();
+  if (ResolutionManager::instance) ResolutionManager::instance->Init();
   Application::targetFrameRate = 60;
   gameStates = GameStates::Start;
   platformAnimatorIndex = 0;
