@@ -7,6 +7,7 @@
 #include "persistence/LevelData.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "ui/InGameNotificationManager.h"
 
 void DeveloperKeys::Update() {
   if (Input::GetKeyDown(KeyCode::F1)) {
@@ -20,5 +21,9 @@ void DeveloperKeys::Update() {
   if (Input::GetKeyDown(KeyCode::F3)) LevelData::isHapticOpen = !LevelData::isHapticOpen;
   if (Input::GetKeyDown(KeyCode::N)) {
     if (GameManager* gm = GameManager::Instance()) gm->gameStates = GameStates::Success;
+  }
+  if (Input::GetKeyDown(KeyCode::W) && InGameNotificationManager::instance) {
+    InGameNotificationManager::instance->SendANoti(static_cast<NotiMessages>(nextToast_));
+    nextToast_ = (nextToast_ + 1) % (static_cast<int>(NotiMessages::NotEnoughKey) + 1);
   }
 }

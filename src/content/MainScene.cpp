@@ -1,16 +1,21 @@
 #include "content/MainScene.h"
 
 #include "content/DeveloperKeys.h"
+#include "content/DeviceLayouts.h"
 #include "content/HudCanvas.h"
 #include "content/LevelScene.h"
 #include "content/LoadingScreen.h"
 #include "content/ProgressReport.h"
+#include "content/ToastCanvas.h"
 #include "flow/GameManager.h"
 #include "flow/LayoutFile.h"
 #include "flow/LevelManager.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/AssetPaths.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/EventSystem.h"
+#include "ui/InGameNotificationManager.h"
+#include "ui/UIManager.h"
 
 bool MainScene::withDeveloperKeys = false;
 int MainScene::chosenLayout = -1;
@@ -20,7 +25,9 @@ void MainScene::Build(SceneSteps&) {
   GameObject::Create("ProgressReport")->AddComponent<ProgressReport>();
   GameObject::Create("GameManager")->AddComponent<GameManager>();
   BuildLevelManager();
-  HudCanvas::Build();
+  UIManager* hud = HudCanvas::Build();
+  InGameNotificationManager* toasts = ToastCanvas::Build();
+  DeviceLayouts::Build(hud->feverBarParentAnimator->transform(), toasts->ContainerCanvas);
   GameObject::Create("EventSystem")->AddComponent<EventSystem>();
   if (withDeveloperKeys) GameObject::Create("DeveloperKeys")->AddComponent<DeveloperKeys>();
 }

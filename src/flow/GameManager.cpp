@@ -13,11 +13,13 @@
 #include "runner/CameraFollow.h"
 #include "runner/Player.h"
 #include "ui/UIManager.h"
+#include "ui/ResolutionManager.h"
 
 void GameManager::Start() {
   // The level manager loads the progress record, which every later step may read.
   if (LevelManager* levels = LevelManager::Instance()) levels->Init();
   if (UIManager* ui = UIManager::Instance()) ui->Init();
+  if (ResolutionManager::instance) ResolutionManager::instance->Init();
   Application::targetFrameRate = 60;
   gameStates = GameStates::Start;
   platformAnimatorIndex = 0;

@@ -1,0 +1,66 @@
+// The main scene's HUD widgets and toasts after the device layouts, on a tablet, an ordinary
+// phone and a tall phone: on the screen with a margin, and apart from each other.
+#include <gtest/gtest.h>
+
+#include "content/DeviceLayouts.h"
+#include "content/HudCanvas.h"
+#include "content/ToastCanvas.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/InGameNotificationManager.h"
+#include "ui/ResolutionManager.h"
+#include "ui/UIManager.h"
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+// [Units: px] from every side of the screen.
+constexpr float kMargin = 16.0f;
+
+Rect ScreenRectOf(Transform* t) { return t->gameObject()->GetComponent<RectTransform>()->screenRect(); }
+}  // namespace
+
+TEST(DeviceLayoutsTest, TheFeverBarAndAToastFitEveryScreenShapeWithoutMeeting) {
+  struct Case {
+    int width, height;
+    ResolutionManager::Device device;
+  };
+  for (Case c : {Case{768, 1024, ResolutionManager::Device::IPad}, Case{540, 960, ResolutionManager::Device::Iphone8},
+                 Case{540, 1170, ResolutionManager::Device::IphoneX}}) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+    Screen::SetSize(c.width, c.height);
+    ASSERT_EQ(ResolutionManager::GetDevice(), c.device);
+    Engine engine;
+    InGameNotificationManager::notificationIndex = 0;
+    UIManager* hud = nullptr;
+    InGameNotificationManager* toasts = nullptr;
+    ResolutionManager* layouts = nullptr;
+    {
+      PrefabScope scope;
+      hud = HudCanvas::Build();
+      toasts = ToastCanvas::Build();
+      layouts = DeviceLayouts::Build(hud->feverBarParentAnimator->transform(), toasts->ContainerCanvas);
+    }
+    layouts->Init();
+    for (int i = 0; i < 70; ++i) engine.RunFrame(kFrame);
+    hud->feverBarParentAnimator->Play("Action");
+    toasts->SendANoti(NotiMessages::AllWasUnlocked);
+    for (int i = 0; i < 30; ++i) engine.RunFrame(kFrame);
+
+    const Rect bar = ScreenRectOf(hud->feverBarParentAnimator->transform()->Find("IconBack"));
+    const Rect track = ScreenRectOf(hud->feverBarParentAnimator->transform()->Find("Track"));
+    const Rect toast = ScreenRectOf(toasts->SingleNotis[0]->transform()->Find("Edge"));
+    const float w = static_cast<float>(c.width), h = static_cast<float>(c.height);
+    for (const Rect& r : {bar, track, toast}) {
+      EXPECT_GE(r.xMin(), kMargin);
+      EXPECT_LE(r.xMax(), w - kMargin);
+      EXPECT_LE(r.yMax(), h - kMargin);
+      EXPECT_GT(r.width, 0.0f);
+    }
+    EXPECT_LT(toast.yMax() + kMargin, std::min(bar.yMin(), track.yMin())) << "the toast sits below the fever bar";
+    EXPECT_GT(toast.yMin(), h * 0.6f) << "the toast stays above the runner";
+  }
+  Screen::SetSize(1080, 1920);
+}
