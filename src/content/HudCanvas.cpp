@@ -86,13 +86,6 @@ Image* RoundButton(const std::string& name, Transform* parent, const Vector2& an
   return AddImage(iconRect, Sprites::Get(icon), Color::white());
 }
 
-std::shared_ptr<AnimationClip> PanelScale(const char* name, AnimationCurve curve) {
-  auto clip = std::make_shared<AnimationClip>(name);
-  clip->SetCurve("Panel", "localScale.x", curve);
-  clip->SetCurve("Panel", "localScale.y", curve);
-  return clip;
-}
-
 // Closed until "Open" unfolds the toggles under the gear; "Close" folds them away again.
 std::shared_ptr<const AnimatorController> SettingsController() {
   static const std::shared_ptr<const AnimatorController> controller = [] {
@@ -101,10 +94,10 @@ std::shared_ptr<const AnimatorController> SettingsController() {
     c->AddParameter("Open", AnimatorControllerParameterType::Trigger);
     c->AddParameter("Close", AnimatorControllerParameterType::Trigger);
     auto& layer = c->AddLayer("Base");
-    layer.AddState("Closed", PanelScale("Closed", AnimationCurve::Constant(0.0f, 0.1f, 0.0f))).AddTransition("Open").When(AnimatorConditionMode::If, "Open");
-    auto& open = layer.AddState("Open", PanelScale("Open", AnimationCurve({{0.0f, 0.0f}, {0.18f, 1.1f}, {0.28f, 1.0f}})));
+    layer.AddState("Closed", AnimationClip::FlatScale("Closed", "Panel", AnimationCurve::Constant(0.0f, 0.1f, 0.0f))).AddTransition("Open").When(AnimatorConditionMode::If, "Open");
+    auto& open = layer.AddState("Open", AnimationClip::FlatScale("Open", "Panel", AnimationCurve({{0.0f, 0.0f}, {0.18f, 1.1f}, {0.28f, 1.0f}})));
     open.AddTransition("Close").When(AnimatorConditionMode::If, "Close");
-    layer.AddState("Close", PanelScale("Close", AnimationCurve({{0.0f, 1.0f}, {0.2f, 0.0f}}))).AddTransition("Open").When(AnimatorConditionMode::If, "Open");
+    layer.AddState("Close", AnimationClip::FlatScale("Close", "Panel", AnimationCurve({{0.0f, 1.0f}, {0.2f, 0.0f}}))).AddTransition("Open").When(AnimatorConditionMode::If, "Open");
     layer.defaultState = "Closed";
     return c;
   }();

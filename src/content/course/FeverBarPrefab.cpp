@@ -31,22 +31,15 @@ Image* AddImage(RectTransform* rt, const char* sprite, const Color& color) {
   return image;
 }
 
-std::shared_ptr<AnimationClip> Scale(const char* name, AnimationCurve curve) {
-  auto clip = std::make_shared<AnimationClip>(name);
-  clip->SetCurve("", "localScale.x", curve);
-  clip->SetCurve("", "localScale.y", curve);
-  return clip;
-}
-
 std::shared_ptr<const AnimatorController> BarController() {
   static const std::shared_ptr<const AnimatorController> controller = [] {
     auto c = std::make_shared<AnimatorController>();
     c->name = "FeverBar";
     auto& layer = c->AddLayer("Base");
-    layer.AddState("Idle", Scale("Idle", AnimationCurve::Constant(0.0f, 0.1f, 0.0f)));
+    layer.AddState("Idle", AnimationClip::FlatScale("Idle", "", AnimationCurve::Constant(0.0f, 0.1f, 0.0f)));
     // Overshoots a little, so the bar pops open.
-    layer.AddState("Action", Scale("Action", AnimationCurve({{0.0f, 0.0f}, {0.22f, 1.12f}, {0.35f, 1.0f}})));
-    layer.AddState("Hide", Scale("Hide", AnimationCurve({{0.0f, 1.0f}, {0.1f, 1.08f}, {0.35f, 0.0f}})));
+    layer.AddState("Action", AnimationClip::FlatScale("Action", "", AnimationCurve({{0.0f, 0.0f}, {0.22f, 1.12f}, {0.35f, 1.0f}})));
+    layer.AddState("Hide", AnimationClip::FlatScale("Hide", "", AnimationCurve({{0.0f, 1.0f}, {0.1f, 1.08f}, {0.35f, 0.0f}})));
     layer.defaultState = "Idle";
     return c;
   }();

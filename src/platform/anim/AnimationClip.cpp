@@ -10,6 +10,13 @@ namespace {
 constexpr int kMaxPassesPerStep = 16;
 }  // namespace
 
+std::shared_ptr<AnimationClip> AnimationClip::FlatScale(std::string name, const std::string& path, const AnimationCurve& curve) {
+  auto clip = std::make_shared<AnimationClip>(std::move(name));
+  clip->SetCurve(path, "localScale.x", curve);
+  clip->SetCurve(path, "localScale.y", curve);
+  return clip;
+}
+
 void AnimationClip::SetCurve(std::string path, std::string property, AnimationCurve curve) {
   length_ = std::max(length_, curve.endTime());
   for (auto& b : curves_) {

@@ -1,6 +1,7 @@
 #pragma once
 // Keyframe curves over properties of an object and its descendants, and events at set times.
 // Clips are authored once (in content) and shared by every player.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ class AnimationClip {
 
   /// Adds (or replaces) the curve of a path and property; the length grows to its last key.
   void SetCurve(std::string path, std::string property, AnimationCurve curve);
+  /// A clip that scales the object at `path` in x and y alike by `curve`: a UI panel that pops
+  /// open or folds away.
+  static std::shared_ptr<AnimationClip> FlatScale(std::string name, const std::string& path, const AnimationCurve& curve);
   /// Adds an event; the length grows to its time. Events are kept in time order.
   void AddEvent(float time, std::string functionName);
 
