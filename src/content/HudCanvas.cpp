@@ -35,16 +35,6 @@ const Color kOutline = Color(0.05f, 0.1f, 0.25f, 0.75f);
 const Color kButtonFace = Color::FromBytes(255, 160, 40);
 const Color kToggleFace = Color::FromBytes(70, 170, 255);
 
-RectTransform* Widget(const std::string& name, Transform* parent, const Vector2& anchor, const Vector2& position, const Vector2& size) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->SetLayer(Layers::UI);
-  auto* rt = go->AddComponent<RectTransform>();
-  rt->SetAnchors(anchor, anchor);
-  rt->SetSizeDelta(size);
-  rt->SetAnchoredPosition(position);
-  return rt;
-}
-
 Image* AddImage(RectTransform* rt, const Sprite* sprite, const Color& color, Image::Type type = Image::Type::Simple) {
   auto* image = rt->gameObject()->AddComponent<Image>();
   image->sprite = sprite;
@@ -73,16 +63,16 @@ Text* AddText(RectTransform* rt, const std::string& text, int size, TextAnchor a
 // icon image.
 Image* RoundButton(const std::string& name, Transform* parent, const Vector2& anchor, const Vector2& position, float size, const Color& face,
                    const char* icon, std::function<void()> onClick) {
-  RectTransform* root = Widget(name, parent, anchor, position, {size, size});
-  RectTransform* shadow = Widget("Shadow", root->transform(), {0.5f, 0.5f}, {0, -8}, {size, size});
+  RectTransform* root = RectTransform::CreateAnchored(name, parent, anchor, position, {size, size});
+  RectTransform* shadow = RectTransform::CreateAnchored("Shadow", root->transform(), {0.5f, 0.5f}, {0, -8}, {size, size});
   AddImage(shadow, Sprites::Get("circle"), Color(0, 0, 0, 0.25f));
-  RectTransform* back = Widget("Face", root->transform(), {0.5f, 0.5f}, Vector2::zero(), {size, size});
+  RectTransform* back = RectTransform::CreateAnchored("Face", root->transform(), {0.5f, 0.5f}, Vector2::zero(), {size, size});
   Image* backImage = AddImage(back, Sprites::Get("circle"), face);
   backImage->raycastTarget = true;
   auto* button = back->gameObject()->AddComponent<Button>();
   button->targetGraphic = backImage;
   if (onClick) button->onClick.push_back(std::move(onClick));
-  RectTransform* iconRect = Widget("Icon", back->transform(), {0.5f, 0.5f}, Vector2::zero(), {size * 0.62f, size * 0.62f});
+  RectTransform* iconRect = RectTransform::CreateAnchored("Icon", back->transform(), {0.5f, 0.5f}, Vector2::zero(), {size * 0.62f, size * 0.62f});
   return AddImage(iconRect, Sprites::Get(icon), Color::white());
 }
 
@@ -121,46 +111,46 @@ std::shared_ptr<const AnimatorController> HandController() {
 }
 
 void BuildTopRow(UIManager& ui, Transform* canvas) {
-  RectTransform* keyPill = Widget("Keys", canvas, {0, 1}, {kMargin + kPillWidth * 0.5f, kTopRow}, {kPillWidth, kPillHeight});
+  RectTransform* keyPill = RectTransform::CreateAnchored("Keys", canvas, {0, 1}, {kMargin + kPillWidth * 0.5f, kTopRow}, {kPillWidth, kPillHeight});
   AddImage(keyPill, Sprites::Get("panel_small"), kPill, Image::Type::Sliced);
   ui.key_Active = Sprites::Get("key");
   ui.key_Inactive = Sprites::Get("key_off");
   for (int i = 0; i < UIManager::kKeyIcons; ++i) {
-    RectTransform* key = Widget("Key" + std::to_string(i), keyPill->transform(), {0.5f, 0.5f}, {80.0f * static_cast<float>(i - 1), 0}, {76, 76});
+    RectTransform* key = RectTransform::CreateAnchored("Key" + std::to_string(i), keyPill->transform(), {0.5f, 0.5f}, {80.0f * static_cast<float>(i - 1), 0}, {76, 76});
     ui.keys.push_back(AddImage(key, ui.key_Inactive, Color::white()));
   }
 
-  RectTransform* coinPill = Widget("Coins", canvas, {1, 1}, {-kMargin - kPillWidth * 0.5f, kTopRow}, {kPillWidth, kPillHeight});
+  RectTransform* coinPill = RectTransform::CreateAnchored("Coins", canvas, {1, 1}, {-kMargin - kPillWidth * 0.5f, kTopRow}, {kPillWidth, kPillHeight});
   AddImage(coinPill, Sprites::Get("panel_small"), kPill, Image::Type::Sliced);
-  RectTransform* coin = Widget("Coin", coinPill->transform(), {0, 0.5f}, {55, 0}, {88, 88});
+  RectTransform* coin = RectTransform::CreateAnchored("Coin", coinPill->transform(), {0, 0.5f}, {55, 0}, {88, 88});
   AddImage(coin, Sprites::Get("coin"), Color::white());
-  RectTransform* money = Widget("MoneyText", coinPill->transform(), {0, 0.5f}, {180, 0}, {170, 90});
+  RectTransform* money = RectTransform::CreateAnchored("MoneyText", coinPill->transform(), {0, 0.5f}, {180, 0}, {170, 90});
   ui.moneyText = AddText(money, "0", 56);
 
-  RectTransform* caption = Widget("LevelText", canvas, {0.5f, 1}, {0, kTopRow}, {420, 110});
+  RectTransform* caption = RectTransform::CreateAnchored("LevelText", canvas, {0.5f, 1}, {0, kTopRow}, {420, 110});
   ui.levelText = AddText(caption, "LEVEL 1", 66);
 }
 
 void BuildRoadMap(UIManager& ui, Transform* canvas) {
   const float width = kStopStep * 4.0f + 2.0f * 150.0f;
-  RectTransform* map = Widget("RoadMap", canvas, {0.5f, 1}, {0, -255}, {width, 124});
+  RectTransform* map = RectTransform::CreateAnchored("RoadMap", canvas, {0.5f, 1}, {0, -255}, {width, 124});
   ui.roadMap = map->gameObject();
   AddImage(map, Sprites::Get("panel_small"), kPill, Image::Type::Sliced);
-  RectTransform* line = Widget("Line", map->transform(), {0.5f, 0.5f}, Vector2::zero(), {kStopStep * 4.0f, 14});
+  RectTransform* line = RectTransform::CreateAnchored("Line", map->transform(), {0.5f, 0.5f}, Vector2::zero(), {kStopStep * 4.0f, 14});
   AddImage(line, Sprites::Get("bar"), Color(1, 1, 1, 0.55f), Image::Type::Sliced);
   for (int i = 0; i < UIManager::kStopsPerGroup; ++i) {
-    RectTransform* stop = Widget("Stop" + std::to_string(i), map->transform(), {0.5f, 0.5f}, {kStopStep * static_cast<float>(i - 2), 0}, {88, 88});
-    RectTransform* rim = Widget("Rim", stop->transform(), {0.5f, 0.5f}, Vector2::zero(), {88, 88});
+    RectTransform* stop = RectTransform::CreateAnchored("Stop" + std::to_string(i), map->transform(), {0.5f, 0.5f}, {kStopStep * static_cast<float>(i - 2), 0}, {88, 88});
+    RectTransform* rim = RectTransform::CreateAnchored("Rim", stop->transform(), {0.5f, 0.5f}, Vector2::zero(), {88, 88});
     AddImage(rim, Sprites::Get("circle"), Color::white());
-    RectTransform* marker = Widget("Marker", stop->transform(), {0.5f, 0.5f}, Vector2::zero(), {74, 74});
+    RectTransform* marker = RectTransform::CreateAnchored("Marker", stop->transform(), {0.5f, 0.5f}, Vector2::zero(), {74, 74});
     ui.uI_LevelImages.push_back(AddImage(marker, Sprites::Get("circle"), Color::white()));
-    RectTransform* number = Widget("Number", stop->transform(), {0.5f, 0.5f}, {0, 2}, {88, 60});
+    RectTransform* number = RectTransform::CreateAnchored("Number", stop->transform(), {0.5f, 0.5f}, {0, 2}, {88, 60});
     ui.uI_LevelTexts.push_back(AddText(number, "1", 38));
   }
   // The current group's style before the first stop, the next group's after the last.
   for (int side = 0; side < 2; ++side) {
     const float x = (side == 0 ? -1.0f : 1.0f) * (kStopStep * 2.0f + 100.0f);
-    RectTransform* shower = Widget(side == 0 ? "StyleNow" : "StyleNext", map->transform(), {0.5f, 0.5f}, {x, 0}, {92, 92});
+    RectTransform* shower = RectTransform::CreateAnchored(side == 0 ? "StyleNow" : "StyleNext", map->transform(), {0.5f, 0.5f}, {x, 0}, {92, 92});
     ui.uI_LevelColorShower.push_back(AddImage(shower, nullptr, Color::white()));
   }
   ui.levelPastColor = Color::FromBytes(90, 210, 110);
@@ -174,7 +164,7 @@ void BuildRoadMap(UIManager& ui, Transform* canvas) {
 
 void BuildSettings(UIManager& ui, Transform* canvas) {
   const Ref<UIManager> owner(&ui);
-  RectTransform* group = Widget("Settings", canvas, {0, 1}, {kMargin + kRoundButton * 0.5f + 20.0f, kButtonRow}, {kRoundButton, kRoundButton});
+  RectTransform* group = RectTransform::CreateAnchored("Settings", canvas, {0, 1}, {kMargin + kRoundButton * 0.5f + 20.0f, kButtonRow}, {kRoundButton, kRoundButton});
   ui.animator_Settings = group->gameObject()->AddComponent<Animator>();
   // The panel keeps its state while the group is hidden during a run.
   ui.animator_Settings->keepAnimatorStateOnDisable = true;
@@ -183,9 +173,9 @@ void BuildSettings(UIManager& ui, Transform* canvas) {
     if (owner) owner->OnSettingsDown();
   });
 
-  RectTransform* panel = Widget("Panel", group->transform(), {0.5f, 0.5f}, {0, -95}, {kRoundButton, 300});
+  RectTransform* panel = RectTransform::CreateAnchored("Panel", group->transform(), {0.5f, 0.5f}, {0, -95}, {kRoundButton, 300});
   panel->SetPivot({0.5f, 1.0f});
-  RectTransform* back = Widget("Back", panel->transform(), {0.5f, 0.5f}, {0, 0}, {kRoundButton + 20.0f, 300});
+  RectTransform* back = RectTransform::CreateAnchored("Back", panel->transform(), {0.5f, 0.5f}, {0, 0}, {kRoundButton + 20.0f, 300});
   AddImage(back, Sprites::Get("panel"), kPill, Image::Type::Sliced);
   ui.hapticActive = Sprites::Get("vibration");
   ui.hapticInactive = Sprites::Get("vibration_off");
@@ -207,13 +197,13 @@ void BuildWardrobeButton(UIManager& ui, Transform* canvas) {
 }
 
 void BuildTutorial(UIManager& ui, Transform* canvas) {
-  RectTransform* panel = Widget("Tutorial", canvas, {0.5f, 0.24f}, Vector2::zero(), {900, 320});
+  RectTransform* panel = RectTransform::CreateAnchored("Tutorial", canvas, {0.5f, 0.24f}, Vector2::zero(), {900, 320});
   ui.tutorialPanel = panel->gameObject();
-  RectTransform* hint = Widget("Hint", panel->transform(), {0.5f, 1}, {0, -40}, {900, 100});
+  RectTransform* hint = RectTransform::CreateAnchored("Hint", panel->transform(), {0.5f, 1}, {0, -40}, {900, 100});
   AddText(hint, "HOLD & DRAG TO RUN", 64);
-  RectTransform* track = Widget("Track", panel->transform(), {0.5f, 0.5f}, {0, -40}, {520, 16});
+  RectTransform* track = RectTransform::CreateAnchored("Track", panel->transform(), {0.5f, 0.5f}, {0, -40}, {520, 16});
   AddImage(track, Sprites::Get("bar"), Color(1, 1, 1, 0.5f), Image::Type::Sliced);
-  RectTransform* hand = Widget("Hand", panel->transform(), {0.5f, 0.5f}, {0, -90}, {150, 150});
+  RectTransform* hand = RectTransform::CreateAnchored("Hand", panel->transform(), {0.5f, 0.5f}, {0, -90}, {150, 150});
   AddImage(hand, HudArt::Hand(), Color::white());
   hand->gameObject()->AddComponent<Animator>()->SetController(HandController());
 }

@@ -13,16 +13,6 @@ constexpr float kWidth = 640.0f;
 constexpr float kHeight = 54.0f;
 constexpr float kIconSize = 112.0f;
 
-RectTransform* Widget(const char* name, Transform* parent, const Vector2& anchor, const Vector2& position, const Vector2& size) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->SetLayer(Layers::UI);
-  auto* rt = go->AddComponent<RectTransform>();
-  rt->SetAnchors(anchor, anchor);
-  rt->SetSizeDelta(size);
-  rt->SetAnchoredPosition(position);
-  return rt;
-}
-
 Image* AddImage(RectTransform* rt, const char* sprite, const Color& color) {
   auto* image = rt->gameObject()->AddComponent<Image>();
   image->sprite = Sprites::Get(sprite);
@@ -58,22 +48,22 @@ void FeverBarPrefab::Widgets::AssignTo(UIManager& ui) const {
 FeverBarPrefab::Widgets FeverBarPrefab::Build(Transform* canvas) {
   Widgets out;
   // In the road map's place, which is hidden during a run: above the course ahead.
-  RectTransform* bar = Widget("FeverBar", canvas, {0.5f, 1.0f}, {0.0f, -250.0f}, {kWidth, kHeight});
+  RectTransform* bar = RectTransform::CreateAnchored("FeverBar", canvas, {0.5f, 1.0f}, {0.0f, -250.0f}, {kWidth, kHeight});
   out.animator = bar->gameObject()->AddComponent<Animator>();
   out.animator->SetController(BarController());
 
-  RectTransform* track = Widget("Track", bar->transform(), {0.5f, 0.5f}, Vector2::zero(), {kWidth, kHeight});
+  RectTransform* track = RectTransform::CreateAnchored("Track", bar->transform(), {0.5f, 0.5f}, Vector2::zero(), {kWidth, kHeight});
   AddImage(track, "bar", Color::FromBytes(25, 30, 50, 170));
-  RectTransform* fill = Widget("Front", bar->transform(), {0.5f, 0.5f}, Vector2::zero(), {kWidth - 12.0f, kHeight - 12.0f});
+  RectTransform* fill = RectTransform::CreateAnchored("Front", bar->transform(), {0.5f, 0.5f}, Vector2::zero(), {kWidth - 12.0f, kHeight - 12.0f});
   out.front = AddImage(fill, "bar", Color::FromBytes(255, 120, 30));
   out.front->type = Image::Type::Filled;
   out.front->fillMethod = Image::FillMethod::Horizontal;
   out.front->fillOrigin = Image::Left;
   out.front->fillAmount = 0.0f;
 
-  RectTransform* badge = Widget("IconBack", bar->transform(), {0.0f, 0.5f}, {0.0f, 0.0f}, {kIconSize, kIconSize});
+  RectTransform* badge = RectTransform::CreateAnchored("IconBack", bar->transform(), {0.0f, 0.5f}, {0.0f, 0.0f}, {kIconSize, kIconSize});
   AddImage(badge, "circle", Color::FromBytes(255, 90, 40));
-  RectTransform* icon = Widget("Icon", badge->transform(), {0.5f, 0.5f}, Vector2::zero(), {kIconSize * 0.7f, kIconSize * 0.7f});
+  RectTransform* icon = RectTransform::CreateAnchored("Icon", badge->transform(), {0.5f, 0.5f}, Vector2::zero(), {kIconSize * 0.7f, kIconSize * 0.7f});
   out.iconPassive = Sprites::Get("ring");
   out.iconActive = Sprites::Get("star");
   out.icon = AddImage(icon, "ring", Color::white());

@@ -6,6 +6,17 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 
+RectTransform* RectTransform::CreateAnchored(const std::string& name, Transform* parent, const Vector2& anchor, const Vector2& position,
+                                             const Vector2& size) {
+  GameObject* go = GameObject::Create(name, parent);
+  go->SetLayer(Layers::UI);
+  auto* rt = go->AddComponent<RectTransform>();
+  rt->SetAnchors(anchor, anchor);
+  rt->SetSizeDelta(size);
+  rt->SetAnchoredPosition(position);
+  return rt;
+}
+
 void RectTransform::SetAnchorMin(const Vector2& v) { SetAnchors(v, anchorMax_); }
 void RectTransform::SetAnchorMax(const Vector2& v) { SetAnchors(anchorMin_, v); }
 

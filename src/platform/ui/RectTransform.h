@@ -3,6 +3,8 @@
 // Transform's local position; the anchored position is that position measured from the anchor
 // reference point, and stays put when the parent's rectangle changes. Units are canvas units
 // (pixels of the 1080 x 1920 reference screen) unless a name says screen.
+#include <string>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/ui/Affine2D.h"
@@ -12,6 +14,11 @@ class Transform;
 
 class RectTransform final : public Component {
  public:
+  /// A new UI object under `parent`, anchored at one point of it, its pivot `position` from
+  /// that point, of `size`.
+  static RectTransform* CreateAnchored(const std::string& name, Transform* parent, const Vector2& anchor, const Vector2& position,
+                                       const Vector2& size);
+
   /// Corners of the anchor box in the parent's rectangle [Limit: 0..1 each, min <= max].
   Vector2 anchorMin() const { return anchorMin_; }
   void SetAnchorMin(const Vector2& v);
