@@ -14,6 +14,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
+#include "persistence/LevelData.h"
 #include "platform/app/RunReport.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -77,8 +78,12 @@ void AutoplayBot::Pump() {
       }
       break;
     }
-    case Phase::AfterResult:
-      if (Time::time - resultAt_ >= pauseAfterResult) RequestNextLevel();
+    case Phase::ResultPanel:
+      if (gm->gameStates == GameStates::Play && gm->playerController) {
+        NextLevelReady();
+      } else {
+        panel_.Pump();
+      }
       break;
     case Phase::Done: break;
   }
@@ -266,24 +271,39 @@ void AutoplayBot::EndLevel(bool success) {
   std::printf("%s %s %.1f s, %d chasers knocked out\n", current_.layout.c_str(), success ? "Success" : "Fail", current_.time,
               current_.knockedOut);
   std::fflush(stdout);
+  using Choice = ResultPanelPlayer::Choice;
+  if (success) {
+    ++won_;
+    panel_.Begin(videoClaimEvery > 0 && won_ % videoClaimEvery == 0 ? Choice::VideoClaim : Choice::PlainClaim);
+  } else {
+    panel_.Begin(skipAfterLosses > 0 && retries_ >= skipAfterLosses ? Choice::Skip : Choice::Retry);
+  }
   Report();
-  resultAt_ = Time::time;
-  phase_ = Phase::AfterResult;
+  phase_ = Phase::ResultPanel;
 }
 
-void AutoplayBot::RequestNextLevel() {
-  bool enough = once || (levels > 0 && static_cast<int>(played_.size()) >= levels);
-  if (enough) {
+void AutoplayBot::NextLevelReady() {
+  using Choice = ResultPanelPlayer::Choice;
+  Level& last = played_.back();
+  switch (panel_.choice()) {
+    case Choice::PlainClaim: last.panel = "plain claim"; break;
+    case Choice::VideoClaim: last.panel = "video claim"; break;
+    case Choice::Retry: last.panel = "retry"; break;
+    case Choice::Skip: last.panel = "skip"; break;
+  }
+  last.watchedVideo = panel_.watchedVideo();
+  last.screens = panel_.screens();
+  last.coinsAfter = LevelData::playerCoinCount;
+  last.levelAfter = LevelData::uILevelIndex;
+  LevelManager* lm = FindObjectOfType<LevelManager>();
+  if (const SavedLevelData* layout = lm ? lm->FindCurrentLevelData() : nullptr) last.layoutAfter = layout->name;
+  // A skipped level is behind the player like a won one.
+  if (panel_.choice() == Choice::Skip) retries_ = 0;
+  Report();
+  if (once || (levels > 0 && static_cast<int>(played_.size()) >= levels)) {
     phase_ = Phase::Done;
     Application::Quit();
     return;
-  }
-  LevelManager* lm = FindObjectOfType<LevelManager>();
-  if (!lm) return;
-  if (played_.back().success) {
-    lm->LevelSuccess();
-  } else {
-    lm->LevelFail();
   }
   phase_ = Phase::WaitForLevel;
 }
@@ -301,7 +321,13 @@ void AutoplayBot::Report() const {
                     {"bombFired", l.bombFired},
                     {"knockedBack", l.knockedBack},
                     {"knockedBackAt", l.knockedBackAt},
-                    {"frameCost", l.frameCost}});
+                    {"frameCost", l.frameCost},
+                    {"panel", l.panel},
+                    {"watchedVideo", l.watchedVideo},
+                    {"screens", l.screens},
+                    {"coinsAfter", l.coinsAfter},
+                    {"levelAfter", l.levelAfter},
+                    {"layoutAfter", l.layoutAfter}});
   }
   RunReport::Data()["autoplay"] = {{"levels", list}, {"played", played_.size()}, {"won", won}};
 }

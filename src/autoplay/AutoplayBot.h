@@ -1,9 +1,9 @@
 #pragma once
 // The autoplay bot: plays the game through the pointer, as a player would. It waits for the
 // pre-run menu, presses to start, keeps the finger down and drags it to steer the runner clear
-// of traps and chasers it sees ahead, notes each level's result, and after a short pause asks
-// the level manager for the next level (or the same one after a loss) until it has played
-// enough. Results go to the run report under "autoplay".
+// of traps and chasers it sees ahead, notes each level's result, and answers the result panel
+// by its buttons (claims plain or by video after a win, retries or skips by video after a loss)
+// until it has played enough. Results go to the run report under "autoplay".
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "autoplay/LaneChooser.h"
+#include "autoplay/ResultPanelPlayer.h"
 #include "platform/core/Ref.h"
 
 class Agent;
@@ -24,8 +25,10 @@ class AutoplayBot {
   int levels = -1;
   /// True: plays one level and quits (the game plays a chosen layout).
   bool once = false;
-  /// From a result to the request for the next level [Units: s of game time].
-  float pauseAfterResult = 1.5f;
+  /// Every this many won levels the claim is by video, the others plain.
+  int videoClaimEvery = 3;
+  /// After this many lost runs in a row the level is skipped by video.
+  int skipAfterLosses = 2;
   /// A retry waits this much longer before its tap than the attempt before, so the traps stand
   /// elsewhere when the runner meets them [Units: s of game time].
   float retryDelayStep = 0.35f;
@@ -38,7 +41,7 @@ class AutoplayBot {
   void Pump();
 
  private:
-  enum class Phase { WaitForLevel, Running, AfterResult, Done };
+  enum class Phase { WaitForLevel, Running, ResultPanel, Done };
   struct Level {
     std::string layout;
     bool success = false;
@@ -50,6 +53,14 @@ class AutoplayBot {
     /// Where along the course each knock-back happened [Units: m, world z].
     std::vector<float> knockedBackAt;
     nlohmann::json frameCost;
+    /// How the result panel was answered, and what the progress record held once the next
+    /// level was ready.
+    std::string panel;
+    bool watchedVideo = false;
+    std::string screens;
+    int coinsAfter = 0;
+    int levelAfter = 0;
+    std::string layoutAfter;
   };
 
   void BeginLevel(Player* runner);
@@ -60,7 +71,9 @@ class AutoplayBot {
   /// True once the run has been won or lost (or has timed out).
   bool RunEnded(bool& success) const;
   void EndLevel(bool success);
-  void RequestNextLevel();
+  /// The next level is ready: notes what the panel left in the progress record, and quits
+  /// once enough levels are played.
+  void NextLevelReady();
   void Report() const;
   float PointerXFor(float bodyX) const;
   /// What stands in the runner's way: traps by their parts, and the chasers awake.
@@ -85,7 +98,8 @@ class AutoplayBot {
   std::vector<Level> played_;
   size_t firstFrameCost_ = 0;
   double runStart_ = 0.0;
-  double resultAt_ = 0.0;
+  ResultPanelPlayer panel_;
+  int won_ = 0;
   /// When the level was first seen ready, and how many runs in a row were lost.
   double readyAt_ = -1.0;
   int retries_ = 0;

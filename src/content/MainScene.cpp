@@ -6,6 +6,7 @@
 #include "content/LevelScene.h"
 #include "content/LoadingScreen.h"
 #include "content/ProgressReport.h"
+#include "content/ResultCanvas.h"
 #include "content/ToastCanvas.h"
 #include "flow/GameManager.h"
 #include "flow/LayoutFile.h"
@@ -26,6 +27,7 @@ void MainScene::Build(SceneSteps&) {
   GameObject::Create("GameManager")->AddComponent<GameManager>();
   BuildLevelManager();
   UIManager* hud = HudCanvas::Build();
+  ResultCanvas::Build(*hud);
   InGameNotificationManager* toasts = ToastCanvas::Build();
   DeviceLayouts::Build(hud->feverBarParentAnimator->transform(), toasts->ContainerCanvas);
   GameObject::Create("EventSystem")->AddComponent<EventSystem>();

@@ -40,8 +40,10 @@ void GameManager::Update() {
       gameStates = GameStates::Wait;
       LevelData::PassLevel();
       SaveProgress();
+      if (UIManager* ui = UIManager::Instance()) ui->SetSuccess();
       break;
     case GameStates::Fail:
+      if (UIManager* ui = UIManager::Instance()) ui->SetFailed();
       gameStates = GameStates::Wait;
       SaveProgress();
       break;

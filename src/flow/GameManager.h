@@ -36,6 +36,8 @@ class GameManager : public Singleton::Singleton<GameManager> {
   void SetAgentsToPlayer();
   int GetCurrentPlatformAnimatorIndex() const { return platformAnimatorIndex; }
   void ApplyPlatformCurrentTheme(int index) { platformAnimatorIndex = index; }
+  /// Writes the progress record and commits the store, and logs what really happened.
+  static void SaveProgress();
 
  private:
   /// Asks for the first level scene.
@@ -44,8 +46,6 @@ class GameManager : public Singleton::Singleton<GameManager> {
   void CheckRunStart();
   /// True when any finger on the screen is over a UI widget.
   static bool AnyTouchOverWidget();
-  /// Writes the progress record and commits the store.
-  static void SaveProgress();
   /// A store that could not be written (locked, read-only, full) is tried again now and then,
   /// so progress reaches the disk as soon as it can without waiting for the next result.
   void RetryUnsavedProgress();

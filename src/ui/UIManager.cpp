@@ -2,15 +2,23 @@
 
 #include <string>
 
+#include "flow/GameManager.h"
+#include "flow/LevelManager.h"
 #include "persistence/LevelData.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 #include "platform/render/Material.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "services/AdManager.h"
+#include "services/Reward.h"
+#include "ui/InGameNotificationManager.h"
+#include "ui/UIGoldManager.h"
 
 namespace {
 // A switched-off toggle is shown dimmed.
@@ -43,10 +51,19 @@ void UIManager::Init() {
   LevelData::isSoundOpen = !LevelData::isSoundOpen;
   OnHapticDown();
   OnSoundDown();
+  if (AdManager::instance) {
+    const Ref<UIManager> self(this);
+    AdManager::instance->AddClosedWithoutRewardListener([self] {
+      if (self) self->OnVideoClosedWithoutReward();
+    });
+  }
 }
 
 void UIManager::LevelStarted() {
   SetTutorialPanel(true);
+  SetSuccessPanel(false);
+  SetFailPanel(false);
+  leavingLevel = false;
   SetActive(roadMap, false);
   UpdateUICurrentLevelInfo();
   WriteLevelCaption();
@@ -126,4 +143,144 @@ void UIManager::OnSoundDown() {
 void UIManager::ApplySound() {
   if (!Engine::HasCurrent()) return;
   if (AudioSystem* audio = Engine::Current().FindSystem<AudioSystem>()) audio->SetMuted(!LevelData::isSoundOpen);
+}
+
+void UIManager::SetSuccessPanel(bool active) { SetActive(successPanel, active); }
+
+void UIManager::SetFailPanel(bool active) { SetActive(failPanel, active); }
+
+Routine UIManager::RunAfter(float seconds, std::function<void()> action) {
+  co_await Seconds{seconds};
+  if (action) action();
+}
+
+Routine UIManager::ScaleTo(Transform* target, Vector3 finalScale, float animTime, std::function<void()> onComplete) {
+  float t = 0.0f;
+  const Vector3 start = target->localScale();
+  while (t <= animTime) {
+    const float share = animTime > 0.0f ? Mathf::Clamp01(t / animTime) : 1.0f;
+    target->SetLocalScale(start + (finalScale - start) * share);
+    t += Time::deltaTime;
+    co_await NextFrame{};
+  }
+  target->SetLocalScale(finalScale);
+  if (onComplete) onComplete();
+}
+
+void UIManager::PopIn(GameObject* target, float delay, float animTime) {
+  if (!target) return;
+  const Ref<GameObject> object(target);
+  StartRoutine(RunAfter(delay, [this, object, animTime] {
+    if (object) StartRoutine(ScaleTo(object->transform(), Vector3::one(), animTime));
+  }));
+}
+
+void UIManager::SetSuccess() {
+  StartRoutine(RunAfter(kPanelDelaySeconds, [this] {
+    for (GameObject* go : {successText, moneyButton_Ad, moneyButton}) {
+      if (go) go->transform()->SetLocalScale(Vector3::zero());
+    }
+    SetSuccessPanel(true);
+    PopIn(successText, 0.5f, 0.5f);
+    PopIn(moneyButton_Ad, 0.5f, 0.5f);
+    PopIn(moneyButton, 2.0f, 0.5f);
+    if (collectedKeyCount > kKeysBeforeChestRoom) {
+      collectedKeyCount = 0;
+      OpenChestUI();
+    }
+  }));
+}
+
+void UIManager::SetFailed() {
+  StartRoutine(RunAfter(kPanelDelaySeconds, [this] {
+    for (GameObject* go : {skipButton, retryButton, emojiParent}) {
+      if (go) go->transform()->SetLocalScale(Vector3::zero());
+    }
+    SetFailPanel(true);
+    PopIn(skipButton, 0.5f, 0.5f);
+    PopIn(emojiParent, 0.25f, 0.25f);
+    PopIn(retryButton, 3.0f, 0.5f);
+  }));
+}
+
+void UIManager::OpenChestUI() {
+  if (GameManager* gm = GameManager::Instance()) gm->gameStates = GameStates::Wait;
+  SetUnEssantialUIElems(false);
+  SetActive(keyManager_UI3D, true);
+}
+
+void UIManager::PayFlyingCoins(GameObject* button, int coins) {
+  UIGoldManager* gold = UIGoldManager::Instance();
+  if (gold && button && moneyText) {
+    gold->Init(button->transform()->position(), moneyText->transform()->position(), kCoinSpread, static_cast<float>(coins));
+  } else {
+    // Without the animation the coins are still the player's.
+    LevelData::CreditCoins(coins);
+    RefreshGoldCount();
+  }
+  StartRoutine(RunAfter(kClaimSeconds, [this] { FinishClaim(); }));
+}
+
+void UIManager::FinishClaim() {
+  SetSuccessPanel(false);
+  if (LevelManager* levels = LevelManager::Instance()) levels->LevelSuccess();
+  moneyCollected = false;
+}
+
+void UIManager::MoneyButtonPressed(bool isAd) {
+  if (moneyCollected) return;
+  moneyCollected = true;
+  if (!isAd) {
+    PayFlyingCoins(moneyButton, kPlainClaimCoins);
+    return;
+  }
+  AdManager* ads = AdManager::instance;
+  if (ads && (ads->IsRewardedReady() || ads->isTest)) {
+    const Ref<UIManager> self(this);
+    Reward::type = AdType::SuccessClaimX;
+    Reward::callback = [self] {
+      if (self) self->OnVideoClaimWatched();
+    };
+    ads->ShowRewardedVideo();
+    return;
+  }
+  FinishClaim();
+  moneyCollected = false;
+  if (InGameNotificationManager::instance) InGameNotificationManager::instance->SendANoti(NotiMessages::TryAgain);
+}
+
+void UIManager::OnVideoClaimWatched() { PayFlyingCoins(moneyButton_Ad, kVideoClaimCoins); }
+
+void UIManager::OnVideoClosedWithoutReward() {
+  // Only the video claim waits on its video with the claim held.
+  if (Reward::type == AdType::SuccessClaimX) moneyCollected = false;
+}
+
+void UIManager::SkipButtonPressed() {
+  if (leavingLevel) return;
+  AdManager* ads = AdManager::instance;
+  if (!ads || (!ads->IsRewardedReady() && !ads->isTest)) {
+    if (InGameNotificationManager::instance) InGameNotificationManager::instance->SendANoti(NotiMessages::TryAgain);
+    return;
+  }
+  const Ref<UIManager> self(this);
+  Reward::type = AdType::SkipLevel;
+  Reward::callback = [self] {
+    if (self) self->OnSkipWatched();
+  };
+  ads->ShowRewardedVideo();
+}
+
+void UIManager::OnSkipWatched() {
+  if (leavingLevel) return;
+  leavingLevel = true;
+  LevelData::PassLevel();
+  GameManager::SaveProgress();
+  if (LevelManager* levels = LevelManager::Instance()) levels->LevelSuccess();
+}
+
+void UIManager::RetryButtonPressed() {
+  if (leavingLevel) return;
+  leavingLevel = true;
+  if (LevelManager* levels = LevelManager::Instance()) levels->LevelFail();
 }

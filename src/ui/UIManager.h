@@ -1,13 +1,16 @@
 #pragma once
 // The game's main UI manager, a scene singleton of the main scene: the HUD of a level (caption,
 // road map, coins, keys, settings with the haptics and sound toggles, the wardrobe button, the
-// tutorial hint) and the fever rush bar's widgets, which the level's objects find through the
-// singleton. The widgets are built by the HUD canvas and handed over in these fields.
+// tutorial hint), the fever rush bar's widgets, which the level's objects find through the
+// singleton, and the result panels with what their buttons pay and do. The widgets are built by
+// the main scene's canvases and handed over in these fields.
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "framework/Singleton.h"
 #include "platform/core/Math.h"
+#include "platform/core/Routine.h"
 
 class Animator;
 class GameObject;
@@ -15,6 +18,7 @@ class Image;
 class Material;
 class Text;
 class Texture2D;
+class Transform;
 struct Sprite;
 
 class UIManager : public Singleton::Singleton<UIManager> {
@@ -71,9 +75,39 @@ class UIManager : public Singleton::Singleton<UIManager> {
   /// The wardrobe button; it opens nothing until the wardrobe exists, but its press never
   /// starts the run.
   GameObject* inventory = nullptr;
+  GameObject* successPanel = nullptr;
+  /// The success banner; pops in.
+  GameObject* successText = nullptr;
+  /// The video claim button; its flying coins start here.
+  GameObject* moneyButton_Ad = nullptr;
+  /// The plain claim button; its flying coins start here.
+  GameObject* moneyButton = nullptr;
+  GameObject* failPanel = nullptr;
+  /// Skips the failed level after a watched video; pops in.
+  GameObject* skipButton = nullptr;
+  /// Replays the failed level; pops in.
+  GameObject* retryButton = nullptr;
+  /// The failure panel's decoration; pops in.
+  GameObject* emojiParent = nullptr;
   /// The hint shown before the first tap.
   GameObject* tutorialPanel = nullptr;
   GameObject* roadMap = nullptr;
+  /// A claim is in progress: further claim presses are ignored.
+  bool moneyCollected = false;
+  /// The chest room's stage, shown when the room opens; none until the room exists.
+  GameObject* keyManager_UI3D = nullptr;
+
+  /// Coins of the plain and of the video claim.
+  static constexpr int kPlainClaimCoins = 50;
+  static constexpr int kVideoClaimCoins = 150;
+  /// Spread of the flying coins around their button [Units: world units, both axes].
+  static constexpr float kCoinSpread = 100.0f;
+  /// From the start of the coin flight to the end of the claim [Units: s of game time].
+  static constexpr float kClaimSeconds = 3.5f;
+  /// From the end of a run to its result panel [Units: s of game time].
+  static constexpr float kPanelDelaySeconds = 2.0f;
+  /// Keys that open the chest room: more than this many.
+  static constexpr int kKeysBeforeChestRoom = 2;
 
   /// First level number of the road map group of level u [u >= 1].
   static int GetCurrentHalveStartValue(int u);
@@ -105,7 +139,43 @@ class UIManager : public Singleton::Singleton<UIManager> {
   void OnHapticDown();
   void OnSoundDown();
 
+  /// A won level: the success panel pops in after its delay.
+  void SetSuccess();
+  /// A lost level: the failure panel pops in after its delay.
+  void SetFailed();
+  /// The claim buttons: the plain one pays at once, the video one after a watched video.
+  void MoneyButtonPressed(bool isAd);
+  /// Counts the failed level as passed after a watched video.
+  void SkipButtonPressed();
+  /// Loads the failed level again.
+  void RetryButtonPressed();
+  void SetSuccessPanel(bool active);
+  void SetFailPanel(bool active);
+  /// Opens the chest room over the success panel.
+  void OpenChestUI();
+  /// Waits `seconds` of game time, then runs `action` (none: nothing).
+  Routine RunAfter(float seconds, std::function<void()> action);
+  /// Scales `target` linearly from its scale to `finalScale` over `animTime` seconds of game
+  /// time, then runs `onComplete` (none: nothing). The first frame shows the start scale.
+  Routine ScaleTo(Transform* target, Vector3 finalScale, float animTime, std::function<void()> onComplete = nullptr);
+
  private:
+  /// Pops `target` in from nothing after `delay`, over `animTime` [Units: s].
+  void PopIn(GameObject* target, float delay, float animTime);
+  /// Coins fly from `button` to the coin counter; the credit is committed as they start.
+  void PayFlyingCoins(GameObject* button, int coins);
+  /// After a claim's coins: the next level.
+  void FinishClaim();
+  /// A watched video of the video claim pays its coins.
+  void OnVideoClaimWatched();
+  /// The skip continuation: the failed level counts as passed and the next one loads.
+  void OnSkipWatched();
+  /// A video that closed without paying leaves the claim free again.
+  void OnVideoClosedWithoutReward();
+  /// True while the result of this level has been acted on and its next level is loading,
+  /// so a second press of skip or retry cannot load twice.
+  bool leavingLevel = false;
+
   void WriteLevelCaption();
   /// Lit or dimmed toggle icon.
   static void ShowToggle(Image* image, bool on, const Sprite* active, const Sprite* inactive);

@@ -99,14 +99,43 @@ TEST_F(AutoplayTest, TheSameSeedPlaysTheSameRun) {
   EXPECT_EQ(WithoutCosts(first["levels"]), WithoutCosts(second["levels"]));
 }
 
-TEST_F(AutoplayTest, AWonLevelLeadsToTheNextLayoutAndALostOneToTheSameAgain) {
-  auto r = Run("--levels 5 --seed 2", "queue");
+TEST_F(AutoplayTest, TenLevelsInARowThroughTheResultPanelsAgreeWithTheStore) {
+  auto r = Run("--levels 10 --seed 2", "queue");
   ASSERT_FALSE(r.is_null());
   const auto& levels = r["levels"];
-  ASSERT_EQ(levels.size(), 5u) << "the bot stops after five levels";
+  ASSERT_EQ(levels.size(), 10u) << "the bot stops after ten levels";
   EXPECT_EQ(levels[0]["layout"], "layout_00") << "a fresh save starts at the front of the queue";
-  for (size_t i = 1; i < levels.size(); ++i) {
-    bool won = levels[i - 1]["result"] == "Success";
-    EXPECT_EQ(levels[i]["layout"] != levels[i - 1]["layout"], won) << "level " << i << " after " << levels[i - 1].dump();
+  int coins = 0;
+  int level = 1;
+  bool claimedByVideo = false;
+  for (size_t i = 0; i < levels.size(); ++i) {
+    const auto& l = levels[i];
+    SCOPED_TRACE("level " + std::to_string(i) + ": " + l.dump());
+    const bool won = l["result"] == "Success";
+    const std::string panel = l["panel"];
+    EXPECT_EQ(won, panel == "plain claim" || panel == "video claim");
+    // A claim by video pays only when the video was watched; without one it moves on unpaid.
+    if (panel == "plain claim") coins += 50;
+    if (panel == "video claim" && l["watchedVideo"] == true) coins += 150;
+    claimedByVideo |= panel == "video claim" && l["watchedVideo"] == true;
+    const bool movedOn = won || (panel == "skip" && l["watchedVideo"] == true);
+    if (movedOn) ++level;
+    EXPECT_EQ(l["coinsAfter"], coins);
+    EXPECT_EQ(l["levelAfter"], level);
+    EXPECT_EQ(l["layoutAfter"] != l["layout"], movedOn) << "a won or skipped level leads to the next layout, a retry to the same";
+    if (i > 0) EXPECT_EQ(l["layout"], levels[i - 1]["layoutAfter"]);
   }
+  EXPECT_TRUE(claimedByVideo) << "the bot claims by video too";
+
+  // What the next run finds in the store is what the last panel left.
+  const fs::path data = dir / "queue-data";
+  const fs::path report = dir / "after.json";
+  const std::string cmd =
+      "'" + Binary() + "' --headless --frames 3 --data-dir '" + data.string() + "' --report '" + report.string() + "' > /dev/null 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  std::ifstream in(report);
+  const auto progress = nlohmann::json::parse(in, nullptr, false)["progress"];
+  EXPECT_EQ(progress["playerCoinCount"], coins);
+  EXPECT_EQ(progress["uILevelIndex"], level);
+  EXPECT_EQ(progress["currentLayout"], levels.back()["layoutAfter"]);
 }

@@ -1,0 +1,94 @@
+#include "autoplay/ResultPanelPlayer.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/UIManager.h"
+
+namespace {
+// Shown, popped in to full size, and with a face that takes presses.
+Button* Pressable(GameObject* root) {
+  if (!root || !root->activeInHierarchy() || root->transform()->localScale().x < 1.0f) return nullptr;
+  Button* button = root->GetComponentInChildren<Button>();
+  return button && button->interactable ? button : nullptr;
+}
+}  // namespace
+
+void ResultPanelPlayer::Begin(Choice choice) {
+  *this = ResultPanelPlayer{};
+  choice_ = choice;
+}
+
+void ResultPanelPlayer::Note(const char* screen) {
+  if (!screens_.empty()) screens_ += ' ';
+  screens_ += screen;
+}
+
+GameObject* ResultPanelPlayer::NextButton() {
+  if (GameObject* close = RewardedVideoClose()) {
+    if (!videoOpened_) Note("video");
+    videoOpened_ = true;
+    return close;
+  }
+  UIManager* ui = UIManager::Instance();
+  const bool success = choice_ == Choice::PlainClaim || choice_ == Choice::VideoClaim;
+  GameObject* panel = !ui ? nullptr : success ? ui->successPanel : ui->failPanel;
+  if (!panel || !panel->activeInHierarchy()) return nullptr;
+  if (!pressedPanel_) {
+    switch (choice_) {
+      case Choice::PlainClaim: return ui->moneyButton;
+      case Choice::VideoClaim: return ui->moneyButton_Ad;
+      case Choice::Skip: return ui->skipButton;
+      case Choice::Retry: return ui->retryButton;
+    }
+  }
+  // A skip that met "TRY AGAIN" leaves the panel up: the way on is the retry.
+  if (choice_ == Choice::Skip && !videoOpened_ && Time::unscaledTime - tappedAt_ > kVideoAnswerTime) {
+    choice_ = Choice::Retry;
+    pressedPanel_ = false;
+    return ui->retryButton;
+  }
+  return nullptr;
+}
+
+void ResultPanelPlayer::Pump() {
+  if (fingerDown_) {
+    Input::PointerUp(tapX_, tapY_);
+    fingerDown_ = false;
+    return;
+  }
+  if (UIManager* ui = UIManager::Instance(); ui && screens_.empty()) {
+    if (ui->successPanel && ui->successPanel->activeInHierarchy()) Note("success");
+    if (ui->failPanel && ui->failPanel->activeInHierarchy()) Note("fail");
+  }
+  GameObject* next = NextButton();
+  if (next != target_) {
+    target_ = next;
+    readySince_ = -1.0;
+  }
+  if (!next || !Pressable(next)) {
+    readySince_ = -1.0;
+    return;
+  }
+  if (readySince_ < 0.0) readySince_ = Time::unscaledTime;
+  if (Time::unscaledTime - readySince_ >= kReadingTime) Tap(next);
+}
+
+void ResultPanelPlayer::Tap(GameObject* root) {
+  const Rect r = Pressable(root)->GetComponent<RectTransform>()->screenRect();
+  tapX_ = r.x + r.width * 0.5f;
+  tapY_ = r.y + r.height * 0.5f;
+  Input::PointerDown(tapX_, tapY_);
+  fingerDown_ = true;
+  // The close button shows only once the video has played to its end.
+  if (root == RewardedVideoClose()) {
+    watchedVideo_ = true;
+  } else {
+    pressedPanel_ = true;
+  }
+  tappedAt_ = Time::unscaledTime;
+  target_ = nullptr;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Plays a result panel through the pointer, as a player would: waits until the chosen button
+// has popped in, taps it, sits through the rewarded video and closes it when its close button
+// shows, and after a "TRY AGAIN" takes the way that needs no video.
+#include <string>
+
+class GameObject;
+
+class ResultPanelPlayer {
+ public:
+  enum class Choice { PlainClaim, VideoClaim, Retry, Skip };
+
+  /// A run has ended: the panel that is coming will be answered with `choice`.
+  void Begin(Choice choice);
+  /// One frame of input, while the result's panel, its video or the next level's loading is
+  /// under way.
+  void Pump();
+  /// What the player chose (a skip that met "TRY AGAIN" becomes a retry), and whether a video
+  /// was watched to its end for it.
+  Choice choice() const { return choice_; }
+  bool watchedVideo() const { return watchedVideo_; }
+  /// The screens passed through, in order ("success", "fail", "video").
+  const std::string& screens() const { return screens_; }
+
+  /// From a button being pressable to the tap [Units: s, unscaled].
+  static constexpr double kReadingTime = 0.3;
+  /// A skip that opened no video within this long met "TRY AGAIN" [Units: s, unscaled].
+  static constexpr double kVideoAnswerTime = 1.0;
+
+ private:
+  /// The button to press now, or nullptr while there is none to press.
+  GameObject* NextButton();
+  /// A two-frame tap at the centre of the button's face: down, then up.
+  void Tap(GameObject* button);
+  void Note(const char* screen);
+  /// The rewarded video's close button while it shows, else nullptr.
+  static GameObject* RewardedVideoClose();
+
+  Choice choice_ = Choice::Retry;
+  bool pressedPanel_ = false;
+  bool watchedVideo_ = false;
+  /// A video opened after the panel's button was tapped.
+  bool videoOpened_ = false;
+  /// Unscaled time of the last tap.
+  double tappedAt_ = 0.0;
+  /// The button being waited on, and since when it has been pressable [-1: not yet].
+  GameObject* target_ = nullptr;
+  double readySince_ = -1.0;
+  bool fingerDown_ = false;
+  float tapX_ = 0.0f, tapY_ = 0.0f;
+  std::string screens_;
+};
