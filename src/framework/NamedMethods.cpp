@@ -42,8 +42,8 @@ bool NamedMethods::Call(GameObject* target, std::string_view name, const std::an
   bool ok = true;
   for (const Entry& e : matching) {
     if (e.argument && argument.type() != *e.argument) {
-      const std::string given = argument.has_value() ? "a " + TavoSDK::TypeName::Of(argument.type()) : "nothing";
-      Log::Error(where + " method '" + std::string(name) + "' takes a " + TavoSDK::TypeName::Of(*e.argument) + ", not " + given + ".");
+      const std::string given = argument.has_value() ? TavoSDK::TypeName::Of(argument.type()) : "nothing";
+      Log::Error(where + " method '" + std::string(name) + "' takes " + TavoSDK::TypeName::Of(*e.argument) + ", was given " + given + ".");
       ok = false;
       continue;
     }

@@ -14,9 +14,8 @@
 
 namespace {
 constexpr std::array<std::string_view, 16> kCommonKeys = {
-    "time",    "delay",         "easetype",      "islocal",    "x",                "y",
-    "z",       "id",            "cannotstopfromoutside",       "exceptid",         "onstart",
-    "oncomplete", "onstartparams", "oncompleteparams", "onstarttarget", "oncompletetarget"};
+    "time", "delay", "easetype", "islocal", "x", "y", "z", "id", "cannotstopfromoutside", "exceptid",
+    "onstart", "onstartparams", "onstarttarget", "oncomplete", "oncompleteparams", "oncompletetarget"};
 
 // Reads the arguments of one call, logging each that has the wrong kind.
 class ArgReader {

@@ -6,6 +6,7 @@
 //
 //   Tween::MoveTo(piece, TweenArgs().Set("x", 120.0f).Set("time", 0.2f).Set("oncomplete", "OnLanded"));
 #include <any>
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -36,6 +37,7 @@ class TweenArgs {
   TweenArgs& Set(std::string_view key, EaseType value) { return Put(key, value); }
   TweenArgs& Set(std::string_view key, GameObject* value) { return Put(key, value); }
   /// No value: the key is passed as empty.
+  TweenArgs& Set(std::string_view key, std::nullptr_t) { return Put(key, std::monostate{}); }
   template <class T>
   TweenArgs& Set(std::string_view key, const std::optional<T>& value) {
     return value ? Set(key, *value) : Put(key, std::monostate{});

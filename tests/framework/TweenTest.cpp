@@ -171,7 +171,7 @@ TEST_F(TweenLibrary, BadArgumentsAndUnknownMethodsAreReportedNeverACrash) {
       {"a method nobody published", TweenArgs().Set("x", 3.0f).Set("time", 0.0f).Set("oncomplete", "OnLanded").Set("oncompletetarget", answers), true,
        LogLevel::Error, "'Listener' publishes no method 'OnLanded'"},
       {"an argument of another type", TweenArgs().Set("x", 3.0f).Set("time", 0.0f).Set("oncomplete", "OnBegun").Set("oncompleteparams", 2.5f).Set("oncompletetarget", answers),
-       true, LogLevel::Error, "method 'OnBegun' takes a int, not a float"},
+       true, LogLevel::Error, "method 'OnBegun' takes int, was given float"},
       {"a target destroyed before the end", TweenArgs().Set("x", 3.0f).Set("time", 0.05f).Set("oncomplete", "OnPing").Set("oncompletetarget", gone), true,
        LogLevel::Error, "the object that answers 'OnPing' is gone", gone},
       {"a time in words", TweenArgs().Set("x", 3.0f).Set("time", "soon"), false, LogLevel::Error, "argument 'time' must be a number"},
