@@ -7,13 +7,19 @@
 #include "persistence/LevelData.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Text.h"
 #include "ui/InGameNotificationManager.h"
+#include "ui/UIGoldManager.h"
+#include "ui/UIManager.h"
+
+namespace {
+// How far the pieces burst around the screen's centre [Units: screen pixels], as the claims do.
+constexpr float kBurstMargin = 100.0f;
+}  // namespace
 
 void DeveloperKeys::Update() {
-  if (Input::GetKeyDown(KeyCode::F1)) {
-    bool saved = LevelData::CreditCoins(coinsPerPress);
-    Log::Info("Developer key: " + std::to_string(coinsPerPress) + " coins credited" + (saved ? " and saved." : ", not saved yet."));
-  }
+  if (Input::GetKeyDown(KeyCode::F1)) PayCoins();
   if (Input::GetKeyDown(KeyCode::F2)) {
     auto locked = std::find(LevelData::skinStates.begin(), LevelData::skinStates.end(), 0);
     if (locked != LevelData::skinStates.end()) *locked = 1;
@@ -26,4 +32,15 @@ void DeveloperKeys::Update() {
     InGameNotificationManager::instance->SendANoti(static_cast<NotiMessages>(nextToast_));
     nextToast_ = (nextToast_ + 1) % (static_cast<int>(NotiMessages::NotEnoughKey) + 1);
   }
+}
+
+void DeveloperKeys::PayCoins() {
+  UIGoldManager* gold = UIGoldManager::Instance();
+  UIManager* hud = UIManager::Instance();
+  if (!gold || !hud || !hud->moneyText) return;  // the singletons have logged what is missing
+  // The coins fly from the middle of the screen to the counter, as a claim's fly from its button.
+  const Vector3 centre(static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f, 0.0f);
+  gold->Init(centre, hud->moneyText->transform()->position(), kBurstMargin, static_cast<float>(coinsPerPress));
+  const bool saved = !PlayerPrefs::HasUnsavedChanges();
+  Log::Info("Developer key: " + std::to_string(coinsPerPress) + " coins credited" + (saved ? " and saved." : ", not saved yet."));
 }

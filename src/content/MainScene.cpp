@@ -2,6 +2,7 @@
 
 #include "content/DeveloperKeys.h"
 #include "content/DeviceLayouts.h"
+#include "content/GoldCanvas.h"
 #include "content/HudCanvas.h"
 #include "content/LevelScene.h"
 #include "content/LoadingScreen.h"
@@ -29,6 +30,7 @@ void MainScene::Build(SceneSteps&) {
   UIManager* hud = HudCanvas::Build();
   ResultCanvas::Build(*hud);
   InGameNotificationManager* toasts = ToastCanvas::Build();
+  GoldCanvas::Build(hud->moneyText);
   DeviceLayouts::Build(hud->feverBarParentAnimator->transform(), toasts->ContainerCanvas);
   GameObject::Create("EventSystem")->AddComponent<EventSystem>();
   if (withDeveloperKeys) GameObject::Create("DeveloperKeys")->AddComponent<DeveloperKeys>();

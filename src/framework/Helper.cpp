@@ -5,6 +5,7 @@
 
 #include "framework/EnUsCasing.h"
 #include "framework/TavoCoroutine.h"
+#include "framework/Tween.h"
 #include "persistence/LevelData.h"
 #include "platform/core/Delay.h"
 #include "platform/input/Input.h"
@@ -71,6 +72,8 @@ bool Helper::EventCheck() {
 
 std::string Helper::ToPascalCase(std::string_view str) { return EnUsCasing::ToTitle(EnUsCasing::ToLower(str)); }
 std::string Helper::ToUpperCase(std::string_view str) { return EnUsCasing::ToUpper(str); }
+
+void Helper::StopTween(GameObject* obj) { Tween::Stop(obj); }
 
 void Helper::Vibrate(VibrationType vibrationType) {
   if (!LevelData::isHapticOpen) return;

@@ -1,6 +1,7 @@
 #pragma once
 // The makers' grab-bag: conversions used by the preference store, short coin labels, shuffles,
-// index searches, JSON shortcuts, screen-shape tests, fixed-culture casing and haptic pulses.
+// index searches, JSON shortcuts, screen-shape tests, fixed-culture casing, haptic pulses and a
+// tween stop.
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -16,6 +17,8 @@
 #include "framework/VibrationType.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+
+class GameObject;
 
 namespace TavoSDK {
 
@@ -111,6 +114,10 @@ class Helper {
 
   static std::string ToPascalCase(std::string_view str);
   static std::string ToUpperCase(std::string_view str);
+
+  /// A non-forced stop of the object's tweens in the tween library; unlike
+  /// TavoTween::StopTween it leaves their completion steps alone.
+  static void StopTween(GameObject* obj);
 
   /// True at start; false while a throttled pulse's tick runs.
   static bool isNextVibrateReady;

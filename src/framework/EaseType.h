@@ -1,0 +1,37 @@
+#pragma once
+// The tween curves: Robert Penner's easing equations. "In" starts slowly, "Out" ends slowly,
+// "InOut" does both; Back overshoots, Elastic springs around the end, Bounce bounces on it.
+
+enum class EaseType : int {
+  Linear,
+  EaseInQuad,
+  EaseOutQuad,
+  EaseInOutQuad,
+  EaseInCubic,
+  EaseOutCubic,
+  EaseInOutCubic,
+  EaseInQuart,
+  EaseOutQuart,
+  EaseInOutQuart,
+  EaseInQuint,
+  EaseOutQuint,
+  EaseInOutQuint,
+  EaseInSine,
+  EaseOutSine,
+  EaseInOutSine,
+  EaseInExpo,
+  EaseOutExpo,
+  EaseInOutExpo,
+  EaseInCirc,
+  EaseOutCirc,
+  EaseInOutCirc,
+  EaseInBack,
+  EaseOutBack,
+  EaseInOutBack,
+  EaseInElastic,
+  EaseOutElastic,
+  EaseInOutElastic,
+  EaseInBounce,
+  EaseOutBounce,
+  EaseInOutBounce,  ///< the last curve
+};
