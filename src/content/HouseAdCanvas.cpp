@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/CanvasWidgets.h"
 #include "content/HouseAdArt.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -12,7 +13,6 @@
 #include "platform/sdk/HouseAdVideo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprites.h"
@@ -32,30 +32,6 @@ RectTransform* Stretch(const char* name, Transform* parent) {
   rt->SetAnchors({0, 0}, {1, 1});
   rt->SetSizeDelta({0, 0});
   return rt;
-}
-
-Image* AddImage(RectTransform* rt, const Sprite* sprite, const Color& color, Image::Type type = Image::Type::Simple) {
-  auto* image = rt->gameObject()->AddComponent<Image>();
-  image->sprite = sprite;
-  image->color = color;
-  image->type = type;
-  image->preserveAspect = type == Image::Type::Simple;
-  image->raycastTarget = false;
-  return image;
-}
-
-Text* AddText(RectTransform* rt, const std::string& text, int size) {
-  auto* label = rt->gameObject()->AddComponent<Text>();
-  label->text = text;
-  label->font = Font::Bold();
-  label->fontSize = size;
-  label->alignment = TextAnchor::MiddleCenter;
-  label->horizontalOverflow = HorizontalWrapMode::Overflow;
-  label->color = Color::white();
-  label->outlineWidth = static_cast<float>(size) * 0.09f;
-  label->outlineColor = kOutline;
-  label->raycastTarget = false;
-  return label;
 }
 
 struct Track {
@@ -86,19 +62,19 @@ AnimationCurve Wave(float period, float low, float high) {
 
 void BuildScenery(Transform* panel) {
   RectTransform* burst = RectTransform::CreateAnchored("Sunburst", panel, {0.5f, 0.5f}, {0, 420}, {1900, 1900});
-  AddImage(burst, HouseAdArt::Sunburst(), Color::white());
+  CanvasWidgets::AddImage(burst, HouseAdArt::Sunburst(), Color::white());
   Loop(burst->gameObject(), "Turn", {{"", "localEulerAngles.z", AnimationCurve::Linear(0.0f, 0.0f, 16.0f, -360.0f)}});
 
   RectTransform* ground = RectTransform::CreateAnchored("Ground", panel, {0.5f, 0.0f}, {0, 520}, {0, 1040});
   ground->SetAnchors({0, 0}, {1, 0});
-  AddImage(ground, nullptr, kGround);
+  CanvasWidgets::AddImage(ground, nullptr, kGround);
   RectTransform* road = RectTransform::CreateAnchored("Road", panel, {0.5f, 0.5f}, {0, -330}, {2400, 150});
-  AddImage(road, Sprites::Get("bar"), kRoad, Image::Type::Sliced);
+  CanvasWidgets::AddImage(road, Sprites::Get("bar"), kRoad, Image::Type::Sliced);
   // Stripes that stream backwards: the course rushes past.
   RectTransform* stripes = RectTransform::CreateAnchored("Stripes", road->transform(), {0.5f, 0.5f}, Vector2::zero(), {2400, 20});
   for (int i = 0; i < 12; ++i) {
     RectTransform* stripe = RectTransform::CreateAnchored("Stripe", stripes->transform(), {0.5f, 0.5f}, {240.0f * static_cast<float>(i - 6), 0}, {120, 20});
-    AddImage(stripe, Sprites::Get("bar"), Color(1, 1, 1, 0.8f), Image::Type::Sliced);
+    CanvasWidgets::AddImage(stripe, Sprites::Get("bar"), Color(1, 1, 1, 0.8f), Image::Type::Sliced);
   }
   Loop(stripes->gameObject(), "Stream", {{"", "localPosition.x", AnimationCurve::Linear(0.0f, 0.0f, 0.5f, -240.0f)}});
 }
@@ -110,7 +86,7 @@ void BuildChase(Transform* panel) {
   RectTransform* runner = RectTransform::CreateAnchored("Runner", chase->transform(), {0.5f, 0.5f}, {240, 20}, {280, 280});
   for (int pose = 0; pose < 2; ++pose) {
     RectTransform* frame = RectTransform::CreateAnchored(pose == 0 ? "Pose0" : "Pose1", runner->transform(), {0.5f, 0.5f}, Vector2::zero(), {280, 280});
-    AddImage(frame, HouseAdArt::Runner(pose), Color::white());
+    CanvasWidgets::AddImage(frame, HouseAdArt::Runner(pose), Color::white());
   }
   // Each pose shows for half a stride, and the runner bounces once per step.
   constexpr float kStride = 0.36f;
@@ -124,47 +100,47 @@ void BuildChase(Transform* panel) {
   for (int i = 0; i < 3; ++i) {
     const float x = -120.0f - 210.0f * static_cast<float>(i), size = 210.0f - 20.0f * static_cast<float>(i);
     RectTransform* chaser = RectTransform::CreateAnchored("Chaser" + std::to_string(i), chase->transform(), {0.5f, 0.5f}, {x, -20}, {size, size});
-    AddImage(chaser, HouseAdArt::Chaser(), kChasers[i]);
+    CanvasWidgets::AddImage(chaser, HouseAdArt::Chaser(), kChasers[i]);
     const float period = 0.4f + 0.06f * static_cast<float>(i);
     Loop(chaser->gameObject(), "Hop", {{"", "localPosition.y", Wave(period, -30.0f, 30.0f)}, {"", "localScale.y", Wave(period, 1.08f, 0.94f)}});
   }
   // Coins to grab along the way, bobbing ahead of the runner.
   for (int i = 0; i < 3; ++i) {
     RectTransform* coin = RectTransform::CreateAnchored("Coin" + std::to_string(i), chase->transform(), {0.5f, 0.5f}, {420.0f + 110.0f * static_cast<float>(i), 150}, {80, 80});
-    AddImage(coin, Sprites::Get("coin"), Color::white());
+    CanvasWidgets::AddImage(coin, Sprites::Get("coin"), Color::white());
     Loop(coin->gameObject(), "Spin", {{"", "localScale.x", Wave(0.8f + 0.1f * static_cast<float>(i), 1.0f, 0.2f)}});
   }
 }
 
 void BuildCaptions(Transform* panel) {
   RectTransform* title = RectTransform::CreateAnchored("Title", panel, {0.5f, 0.5f}, {0, 480}, {1000, 240});
-  AddText(title, "RUNAWAY", 150)->color = Color::FromBytes(255, 235, 90);
+  CanvasWidgets::AddText(title, "RUNAWAY", 150, kOutline)->color = Color::FromBytes(255, 235, 90);
   Loop(title->gameObject(), "Bounce", {{"", "localScale.x", Wave(1.2f, 1.0f, 1.08f)}, {"", "localScale.y", Wave(1.2f, 1.0f, 1.12f)}});
   RectTransform* tagline = RectTransform::CreateAnchored("Tagline", panel, {0.5f, 0.5f}, {0, 300}, {1000, 100});
-  AddText(tagline, "OUTRUN THE CROWD!", 72);
+  CanvasWidgets::AddText(tagline, "OUTRUN THE CROWD!", 72, kOutline);
 
   RectTransform* cta = RectTransform::CreateAnchored("PlayNow", panel, {0.5f, 0.5f}, {0, -640}, {660, 180});
   Loop(cta->gameObject(), "Pulse", {{"", "localScale.x", Wave(0.9f, 1.0f, 1.1f)}, {"", "localScale.y", Wave(0.9f, 1.0f, 1.1f)}});
   RectTransform* shadow = RectTransform::CreateAnchored("Shadow", cta->transform(), {0.5f, 0.5f}, {0, -12}, {660, 180});
-  AddImage(shadow, Sprites::Get("panel"), Color(0, 0, 0, 0.3f), Image::Type::Sliced);
-  AddImage(RectTransform::CreateAnchored("Face", cta->transform(), {0.5f, 0.5f}, Vector2::zero(), {660, 180}), Sprites::Get("button"), kCallToAction,
+  CanvasWidgets::AddImage(shadow, Sprites::Get("panel"), Color(0, 0, 0, 0.3f), Image::Type::Sliced);
+  CanvasWidgets::AddImage(RectTransform::CreateAnchored("Face", cta->transform(), {0.5f, 0.5f}, Vector2::zero(), {660, 180}), Sprites::Get("button"), kCallToAction,
            Image::Type::Sliced);
-  AddText(RectTransform::CreateAnchored("Caption", cta->transform(), {0.5f, 0.5f}, {0, 4}, {640, 160}), "PLAY NOW", 96);
+  CanvasWidgets::AddText(RectTransform::CreateAnchored("Caption", cta->transform(), {0.5f, 0.5f}, {0, 4}, {640, 160}), "PLAY NOW", 96, kOutline);
   RectTransform* free = RectTransform::CreateAnchored("Free", panel, {0.5f, 0.5f}, {0, -790}, {1000, 80});
-  AddText(free, "FREE TO PLAY", 48)->color = Color(1, 1, 1, 0.85f);
+  CanvasWidgets::AddText(free, "FREE TO PLAY", 48, kOutline)->color = Color(1, 1, 1, 0.85f);
 }
 
 // A round control with a white cross; the named object takes the press.
 RectTransform* CloseControl(const char* name, Transform* panel, float size, const Color& face, const Ref<HouseAdScreen>& screen) {
   RectTransform* root = RectTransform::CreateAnchored(name, panel, {1, 1}, {-40.0f - size * 0.5f, -40.0f - size * 0.5f}, {size, size});
-  Image* back = AddImage(root, Sprites::Get("circle"), face);
+  Image* back = CanvasWidgets::AddImage(root, Sprites::Get("circle"), face);
   back->raycastTarget = true;
   auto* button = root->gameObject()->AddComponent<Button>();
   button->targetGraphic = back;
   button->onClick.push_back([screen] {
     if (screen) screen->RequestClose();
   });
-  AddImage(RectTransform::CreateAnchored("Cross", root->transform(), {0.5f, 0.5f}, Vector2::zero(), {size * 0.5f, size * 0.5f}), Sprites::Get("cross"),
+  CanvasWidgets::AddImage(RectTransform::CreateAnchored("Cross", root->transform(), {0.5f, 0.5f}, Vector2::zero(), {size * 0.5f, size * 0.5f}), Sprites::Get("cross"),
            Color::white());
   return root;
 }
@@ -172,13 +148,13 @@ RectTransform* CloseControl(const char* name, Transform* panel, float size, cons
 void BuildControls(HouseAdScreen& screen, Transform* panel) {
   RectTransform* timer = RectTransform::CreateAnchored("HouseAdTimer", panel, {0, 1}, {115, -115}, {150, 150});
   screen.timer = timer->gameObject();
-  AddImage(timer, Sprites::Get("circle"), Color(0, 0, 0, 0.45f));
+  CanvasWidgets::AddImage(timer, Sprites::Get("circle"), Color(0, 0, 0, 0.45f));
   RectTransform* ring = RectTransform::CreateAnchored("Progress", timer->transform(), {0.5f, 0.5f}, Vector2::zero(), {150, 150});
-  Image* fill = AddImage(ring, Sprites::Get("ring"), Color::FromBytes(255, 220, 70), Image::Type::Filled);
+  Image* fill = CanvasWidgets::AddImage(ring, Sprites::Get("ring"), Color::FromBytes(255, 220, 70), Image::Type::Filled);
   fill->fillMethod = Image::FillMethod::Radial360;
   fill->fillOrigin = Image::RadialTop;
   screen.progress = fill;
-  screen.countdown = AddText(RectTransform::CreateAnchored("Countdown", timer->transform(), {0.5f, 0.5f}, Vector2::zero(), {150, 150}), "", 68);
+  screen.countdown = CanvasWidgets::AddText(RectTransform::CreateAnchored("Countdown", timer->transform(), {0.5f, 0.5f}, Vector2::zero(), {150, 150}), "", 68, kOutline);
 
   const Ref<HouseAdScreen> owner(&screen);
   // Small and faint: leaving early is possible, but the ad does not invite it.
@@ -186,7 +162,7 @@ void BuildControls(HouseAdScreen& screen, Transform* panel) {
   RectTransform* close = CloseControl(HouseAdCanvas::kCloseName, panel, 150.0f, Color::FromBytes(235, 60, 90), owner);
   screen.closeButton = close->gameObject();
   RectTransform* earned = RectTransform::CreateAnchored("Earned", close->transform(), {0.5f, 0.5f}, {-330, 0}, {460, 90});
-  AddText(earned, "REWARD EARNED!", 54)->color = Color::FromBytes(255, 235, 90);
+  CanvasWidgets::AddText(earned, "REWARD EARNED!", 54, kOutline)->color = Color::FromBytes(255, 235, 90);
 }
 }  // namespace
 
@@ -201,7 +177,7 @@ HouseAdVideo* HouseAdCanvas::Build() {
   RectTransform* panel = Stretch("Panel", root->transform());
   screen->panel = panel->gameObject();
   // The backdrop takes every press, so nothing under the ad is pressed.
-  AddImage(Stretch("Backdrop", panel->transform()), nullptr, kSky)->raycastTarget = true;
+  CanvasWidgets::AddImage(Stretch("Backdrop", panel->transform()), nullptr, kSky)->raycastTarget = true;
   BuildScenery(panel->transform());
   BuildChase(panel->transform());
   BuildCaptions(panel->transform());
