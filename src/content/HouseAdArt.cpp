@@ -84,11 +84,14 @@ const Sprite* HouseAdArt::Sunburst() {
   const Color ray = Color::FromBytes(255, 200, 70, 200), gap = Color::FromBytes(255, 120, 90, 120);
   IconPainter p(kBurst, kBurst, kBurst / 2.0f);
   p.Fill([](const Vector2& q) { return Circle(q, {0, 0}, 1.0f); }, gap, 24.0f);
-  constexpr float kPi = 3.14159265f;
-  for (int i = 0; i < kRays; ++i) {
-    const float a0 = 2.0f * kPi * static_cast<float>(i) / kRays, a1 = a0 + kPi / kRays;
-    const std::vector<Vector2> wedge{{0, 0}, {1.5f * std::cos(a0), 1.5f * std::sin(a0)}, {1.5f * std::cos(a1), 1.5f * std::sin(a1)}};
-    p.Fill([=](const Vector2& q) { return Intersect(Polygon(q, wedge), Circle(q, {0, 0}, 1.0f)); }, ray);
-  }
+  // One pass for every ray: the distance to the nearest ray's edge, from the angle off its middle.
+  constexpr float kSector = 2.0f * 3.14159265f / kRays;
+  p.Fill(
+      [](const Vector2& q) {
+        const float r = std::sqrt(q.x * q.x + q.y * q.y);
+        const float off = std::fabs(std::remainder(std::atan2(q.y, q.x), kSector));
+        return Intersect((off - kSector * 0.25f) * r, r - 1.0f);
+      },
+      ray);
   return Pack("housead_sunburst", p);
 }
