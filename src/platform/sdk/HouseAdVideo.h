@@ -24,7 +24,7 @@ class HouseAdVideo final : public Behaviour, public RewardedVideoSdk {
   float loadDelaySeconds = 2.0f;
   /// [Units: s of unscaled time, > 0] how long a video plays before it pays.
   float videoSeconds = 8.0f;
-  /// Where videos play.
+  /// Where videos play; set before the object wakes, when the screen's close requests are taken.
   Ref<HouseAdScreen> screen;
 
   ~HouseAdVideo() override;
