@@ -8,6 +8,7 @@
 #include "platform/app/FrameDriver.h"
 #include "platform/app/Launcher.h"
 #include "platform/core/AssetPaths.h"
+#include "platform/core/Settings.h"
 
 int main(int argc, char** argv) {
   static AutoplayBot bot;
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     return 1;
   };
   content.beforeBoot = [](const AppOptions& options) {
+    Settings::Load(game.settings.empty() ? Settings::DefaultFile() : game.settings);
     MainScene::withDeveloperKeys = !options.script.empty();
     MainScene::chosenLayout = game.layout;
     ProgressReport::quitAfterResults = game.autoplay ? 0 : game.levels;

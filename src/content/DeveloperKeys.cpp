@@ -9,6 +9,8 @@
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
+#include "services/AdManager.h"
+#include "services/Reward.h"
 #include "ui/InGameNotificationManager.h"
 #include "ui/UIGoldManager.h"
 #include "ui/UIManager.h"
@@ -27,6 +29,13 @@ void DeveloperKeys::Update() {
   if (Input::GetKeyDown(KeyCode::F3)) LevelData::isHapticOpen = !LevelData::isHapticOpen;
   if (Input::GetKeyDown(KeyCode::N)) {
     if (GameManager* gm = GameManager::Instance()) gm->gameStates = GameStates::Success;
+  }
+  if (Input::GetKeyDown(KeyCode::V) && AdManager::instance) {
+    // A video that pays nothing, to see the house ad before any screen offers one.
+    Reward::type = AdType::None;
+    Reward::callback = nullptr;
+    Log::Info(std::string("Developer key: a rewarded video is asked for") + (AdManager::instance->IsRewardedReady() ? "." : ", but none is ready."));
+    AdManager::instance->ShowRewardedVideo();
   }
   if (Input::GetKeyDown(KeyCode::W) && InGameNotificationManager::instance) {
     InGameNotificationManager::instance->SendANoti(static_cast<NotiMessages>(nextToast_));

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/CanvasWidgets.h"
 #include "content/HudArt.h"
 #include "content/course/FeverBarPrefab.h"
 #include "platform/anim/Animator.h"
@@ -11,7 +12,6 @@
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprites.h"
@@ -31,33 +31,8 @@ constexpr float kButtonRow = -430.0f;
 constexpr float kStopStep = 112.0f;
 
 const Color kPill = Color(0.08f, 0.12f, 0.25f, 0.55f);
-const Color kOutline = Color(0.05f, 0.1f, 0.25f, 0.75f);
 const Color kButtonFace = Color::FromBytes(255, 160, 40);
 const Color kToggleFace = Color::FromBytes(70, 170, 255);
-
-Image* AddImage(RectTransform* rt, const Sprite* sprite, const Color& color, Image::Type type = Image::Type::Simple) {
-  auto* image = rt->gameObject()->AddComponent<Image>();
-  image->sprite = sprite;
-  image->color = color;
-  image->type = type;
-  image->preserveAspect = type == Image::Type::Simple;
-  image->raycastTarget = false;
-  return image;
-}
-
-Text* AddText(RectTransform* rt, const std::string& text, int size, TextAnchor alignment = TextAnchor::MiddleCenter) {
-  auto* label = rt->gameObject()->AddComponent<Text>();
-  label->text = text;
-  label->font = Font::Bold();
-  label->fontSize = size;
-  label->alignment = alignment;
-  label->horizontalOverflow = HorizontalWrapMode::Overflow;
-  label->color = Color::white();
-  label->outlineWidth = static_cast<float>(size) * 0.1f;
-  label->outlineColor = kOutline;
-  label->raycastTarget = false;
-  return label;
-}
 
 // A round button with a white icon on a coloured face and a soft shadow under it. Returns the
 // icon image.
@@ -65,15 +40,15 @@ Image* RoundButton(const std::string& name, Transform* parent, const Vector2& an
                    const char* icon, std::function<void()> onClick) {
   RectTransform* root = RectTransform::CreateAnchored(name, parent, anchor, position, {size, size});
   RectTransform* shadow = RectTransform::CreateAnchored("Shadow", root->transform(), {0.5f, 0.5f}, {0, -8}, {size, size});
-  AddImage(shadow, Sprites::Get("circle"), Color(0, 0, 0, 0.25f));
+  CanvasWidgets::AddImage(shadow, Sprites::Get("circle"), Color(0, 0, 0, 0.25f));
   RectTransform* back = RectTransform::CreateAnchored("Face", root->transform(), {0.5f, 0.5f}, Vector2::zero(), {size, size});
-  Image* backImage = AddImage(back, Sprites::Get("circle"), face);
+  Image* backImage = CanvasWidgets::AddImage(back, Sprites::Get("circle"), face);
   backImage->raycastTarget = true;
   auto* button = back->gameObject()->AddComponent<Button>();
   button->targetGraphic = backImage;
   if (onClick) button->onClick.push_back(std::move(onClick));
   RectTransform* iconRect = RectTransform::CreateAnchored("Icon", back->transform(), {0.5f, 0.5f}, Vector2::zero(), {size * 0.62f, size * 0.62f});
-  return AddImage(iconRect, Sprites::Get(icon), Color::white());
+  return CanvasWidgets::AddImage(iconRect, Sprites::Get(icon), Color::white());
 }
 
 // Closed until "Open" unfolds the toggles under the gear; "Close" folds them away again.
@@ -112,46 +87,46 @@ std::shared_ptr<const AnimatorController> HandController() {
 
 void BuildTopRow(UIManager& ui, Transform* canvas) {
   RectTransform* keyPill = RectTransform::CreateAnchored("Keys", canvas, {0, 1}, {kMargin + kPillWidth * 0.5f, kTopRow}, {kPillWidth, kPillHeight});
-  AddImage(keyPill, Sprites::Get("panel_small"), kPill, Image::Type::Sliced);
+  CanvasWidgets::AddImage(keyPill, Sprites::Get("panel_small"), kPill, Image::Type::Sliced);
   ui.key_Active = Sprites::Get("key");
   ui.key_Inactive = Sprites::Get("key_off");
   for (int i = 0; i < UIManager::kKeyIcons; ++i) {
     RectTransform* key = RectTransform::CreateAnchored("Key" + std::to_string(i), keyPill->transform(), {0.5f, 0.5f}, {80.0f * static_cast<float>(i - 1), 0}, {76, 76});
-    ui.keys.push_back(AddImage(key, ui.key_Inactive, Color::white()));
+    ui.keys.push_back(CanvasWidgets::AddImage(key, ui.key_Inactive, Color::white()));
   }
 
   RectTransform* coinPill = RectTransform::CreateAnchored("Coins", canvas, {1, 1}, {-kMargin - kPillWidth * 0.5f, kTopRow}, {kPillWidth, kPillHeight});
-  AddImage(coinPill, Sprites::Get("panel_small"), kPill, Image::Type::Sliced);
+  CanvasWidgets::AddImage(coinPill, Sprites::Get("panel_small"), kPill, Image::Type::Sliced);
   RectTransform* coin = RectTransform::CreateAnchored("Coin", coinPill->transform(), {0, 0.5f}, {55, 0}, {88, 88});
-  AddImage(coin, Sprites::Get("coin"), Color::white());
+  CanvasWidgets::AddImage(coin, Sprites::Get("coin"), Color::white());
   RectTransform* money = RectTransform::CreateAnchored("MoneyText", coinPill->transform(), {0, 0.5f}, {180, 0}, {170, 90});
-  ui.moneyText = AddText(money, "0", 56);
+  ui.moneyText = CanvasWidgets::AddText(money, "0", 56);
 
   RectTransform* caption = RectTransform::CreateAnchored("LevelText", canvas, {0.5f, 1}, {0, kTopRow}, {420, 110});
-  ui.levelText = AddText(caption, "LEVEL 1", 66);
+  ui.levelText = CanvasWidgets::AddText(caption, "LEVEL 1", 66);
 }
 
 void BuildRoadMap(UIManager& ui, Transform* canvas) {
   const float width = kStopStep * 4.0f + 2.0f * 150.0f;
   RectTransform* map = RectTransform::CreateAnchored("RoadMap", canvas, {0.5f, 1}, {0, -255}, {width, 124});
   ui.roadMap = map->gameObject();
-  AddImage(map, Sprites::Get("panel_small"), kPill, Image::Type::Sliced);
+  CanvasWidgets::AddImage(map, Sprites::Get("panel_small"), kPill, Image::Type::Sliced);
   RectTransform* line = RectTransform::CreateAnchored("Line", map->transform(), {0.5f, 0.5f}, Vector2::zero(), {kStopStep * 4.0f, 14});
-  AddImage(line, Sprites::Get("bar"), Color(1, 1, 1, 0.55f), Image::Type::Sliced);
+  CanvasWidgets::AddImage(line, Sprites::Get("bar"), Color(1, 1, 1, 0.55f), Image::Type::Sliced);
   for (int i = 0; i < UIManager::kStopsPerGroup; ++i) {
     RectTransform* stop = RectTransform::CreateAnchored("Stop" + std::to_string(i), map->transform(), {0.5f, 0.5f}, {kStopStep * static_cast<float>(i - 2), 0}, {88, 88});
     RectTransform* rim = RectTransform::CreateAnchored("Rim", stop->transform(), {0.5f, 0.5f}, Vector2::zero(), {88, 88});
-    AddImage(rim, Sprites::Get("circle"), Color::white());
+    CanvasWidgets::AddImage(rim, Sprites::Get("circle"), Color::white());
     RectTransform* marker = RectTransform::CreateAnchored("Marker", stop->transform(), {0.5f, 0.5f}, Vector2::zero(), {74, 74});
-    ui.uI_LevelImages.push_back(AddImage(marker, Sprites::Get("circle"), Color::white()));
+    ui.uI_LevelImages.push_back(CanvasWidgets::AddImage(marker, Sprites::Get("circle"), Color::white()));
     RectTransform* number = RectTransform::CreateAnchored("Number", stop->transform(), {0.5f, 0.5f}, {0, 2}, {88, 60});
-    ui.uI_LevelTexts.push_back(AddText(number, "1", 38));
+    ui.uI_LevelTexts.push_back(CanvasWidgets::AddText(number, "1", 38));
   }
   // The current group's style before the first stop, the next group's after the last.
   for (int side = 0; side < 2; ++side) {
     const float x = (side == 0 ? -1.0f : 1.0f) * (kStopStep * 2.0f + 100.0f);
     RectTransform* shower = RectTransform::CreateAnchored(side == 0 ? "StyleNow" : "StyleNext", map->transform(), {0.5f, 0.5f}, {x, 0}, {92, 92});
-    ui.uI_LevelColorShower.push_back(AddImage(shower, nullptr, Color::white()));
+    ui.uI_LevelColorShower.push_back(CanvasWidgets::AddImage(shower, nullptr, Color::white()));
   }
   ui.levelPastColor = Color::FromBytes(90, 210, 110);
   ui.levelCurrentColor = Color::FromBytes(255, 170, 30);
@@ -176,7 +151,7 @@ void BuildSettings(UIManager& ui, Transform* canvas) {
   RectTransform* panel = RectTransform::CreateAnchored("Panel", group->transform(), {0.5f, 0.5f}, {0, -95}, {kRoundButton, 300});
   panel->SetPivot({0.5f, 1.0f});
   RectTransform* back = RectTransform::CreateAnchored("Back", panel->transform(), {0.5f, 0.5f}, {0, 0}, {kRoundButton + 20.0f, 300});
-  AddImage(back, Sprites::Get("panel"), kPill, Image::Type::Sliced);
+  CanvasWidgets::AddImage(back, Sprites::Get("panel"), kPill, Image::Type::Sliced);
   ui.hapticActive = Sprites::Get("vibration");
   ui.hapticInactive = Sprites::Get("vibration_off");
   ui.soundActive = Sprites::Get("speaker_on");
@@ -200,11 +175,11 @@ void BuildTutorial(UIManager& ui, Transform* canvas) {
   RectTransform* panel = RectTransform::CreateAnchored("Tutorial", canvas, {0.5f, 0.24f}, Vector2::zero(), {900, 320});
   ui.tutorialPanel = panel->gameObject();
   RectTransform* hint = RectTransform::CreateAnchored("Hint", panel->transform(), {0.5f, 1}, {0, -40}, {900, 100});
-  AddText(hint, "HOLD & DRAG TO RUN", 64);
+  CanvasWidgets::AddText(hint, "HOLD & DRAG TO RUN", 64);
   RectTransform* track = RectTransform::CreateAnchored("Track", panel->transform(), {0.5f, 0.5f}, {0, -40}, {520, 16});
-  AddImage(track, Sprites::Get("bar"), Color(1, 1, 1, 0.5f), Image::Type::Sliced);
+  CanvasWidgets::AddImage(track, Sprites::Get("bar"), Color(1, 1, 1, 0.5f), Image::Type::Sliced);
   RectTransform* hand = RectTransform::CreateAnchored("Hand", panel->transform(), {0.5f, 0.5f}, {0, -90}, {150, 150});
-  AddImage(hand, HudArt::Hand(), Color::white());
+  CanvasWidgets::AddImage(hand, HudArt::Hand(), Color::white());
   hand->gameObject()->AddComponent<Animator>()->SetController(HandController());
 }
 }  // namespace

@@ -3,6 +3,7 @@
 #include "content/DeveloperKeys.h"
 #include "content/DeviceLayouts.h"
 #include "content/GoldCanvas.h"
+#include "content/HouseAdCanvas.h"
 #include "content/HudCanvas.h"
 #include "content/LevelScene.h"
 #include "content/LoadingScreen.h"
@@ -15,8 +16,11 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/AssetPaths.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Settings.h"
+#include "platform/sdk/HouseAdVideo.h"
 #include "platform/ui/EventSystem.h"
 #include "ui/InGameNotificationManager.h"
+#include "services/AdManager.h"
 #include "ui/UIManager.h"
 
 bool MainScene::withDeveloperKeys = false;
@@ -32,6 +36,7 @@ void MainScene::Build(SceneSteps&) {
   InGameNotificationManager* toasts = ToastCanvas::Build();
   GoldCanvas::Build(hud->moneyText);
   DeviceLayouts::Build(hud->feverBarParentAnimator->transform(), toasts->ContainerCanvas);
+  BuildAds();
   GameObject::Create("EventSystem")->AddComponent<EventSystem>();
   if (withDeveloperKeys) GameObject::Create("DeveloperKeys")->AddComponent<DeveloperKeys>();
 }
@@ -63,6 +68,16 @@ void MainScene::BuildLevelManager() {
     Log::Error("No layout " + std::to_string(chosenLayout) + " among the " + std::to_string(layouts.size()) + " layouts; the queue plays.");
   }
   levels->SetLayouts(std::move(layouts));
+}
+
+void MainScene::BuildAds() {
+  HouseAdVideo* video = HouseAdCanvas::Build();
+  video->noFill = Settings::GetBool("ads.noFill", video->noFill);
+  video->loadDelaySeconds = Settings::GetFloat("ads.loadDelaySeconds", video->loadDelaySeconds, 0.0f, 600.0f);
+  video->videoSeconds = Settings::GetFloat("ads.videoSeconds", video->videoSeconds, 1.0f, 120.0f);
+  auto* ads = GameObject::Create("AdManager")->AddComponent<AdManager>();
+  ads->IOS_APP_KEY = Settings::GetString("ads.iosAppKey");
+  ads->ANDROID_APP_KEY = Settings::GetString("ads.androidAppKey");
 }
 
 void MainScene::Register() {

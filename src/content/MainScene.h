@@ -18,4 +18,6 @@ class MainScene {
  private:
   /// The level manager with its loading screen and the layouts.
   static void BuildLevelManager();
+  /// The house ads' screen and SDK, and the ad manager, set up from the settings.
+  static void BuildAds();
 };

@@ -12,6 +12,7 @@
 #include "platform/ui/EventSystem.h"
 #include "runner/CameraFollow.h"
 #include "runner/Player.h"
+#include "services/AdManager.h"
 #include "ui/UIManager.h"
 #include "ui/ResolutionManager.h"
 
@@ -19,6 +20,7 @@ void GameManager::Start() {
   // The level manager loads the progress record, which every later step may read.
   if (LevelManager* levels = LevelManager::Instance()) levels->Init();
   if (UIManager* ui = UIManager::Instance()) ui->Init();
+  if (AdManager::instance) AdManager::instance->Init();
   if (ResolutionManager::instance) ResolutionManager::instance->Init();
   Application::targetFrameRate = 60;
   gameStates = GameStates::Start;

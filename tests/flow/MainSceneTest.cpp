@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "content/MainScene.h"
@@ -11,6 +12,7 @@
 #include "platform/app/HeadlessApplication.h"
 #include "platform/app/RunReport.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Settings.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Canvas.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/Text.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/sdk/HouseAdScreen.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -34,6 +37,7 @@ class MainSceneTest : public ::testing::Test {
   }
   void TearDown() override {
     MainScene::withDeveloperKeys = false;
+    Settings::Reset();
     PlayerPrefs::Close();
     std::filesystem::remove_all(dir);
   }
@@ -155,5 +159,19 @@ TEST_F(MainSceneTest, ALevelOfTheSecondGroupShowsItsNumberAndTheSecondBuildingSt
     }
     EXPECT_GT(bodies, 0);
   });
+  EXPECT_EQ(finalState, GameStates::Play);
+}
+
+TEST_F(MainSceneTest, TheHouseAdTakesThePressesMeantForTheHudUntilItsEarlyCloseHandsTheScreenBack) {
+  // A quick video from the settings; the developer key V asks for it.
+  std::ofstream(dir / "settings.json") << R"({"ads": {"loadDelaySeconds": 0.5, "videoSeconds": 3}})";
+  ASSERT_TRUE(Settings::Load((dir / "settings.json").string()));
+  MainScene::withDeveloperKeys = true;
+  // The gear while the ad shows, the ad's early close top right (1080 x 1920 screen), the gear again.
+  Play("2.0 key v\n2.3 down 125 1490\n2.4 up 125 1490\n2.6 down 998 1838\n2.7 up 998 1838\n3.0 down 125 1490\n3.1 up 125 1490\n", 220, nullptr,
+       [] {
+         EXPECT_FALSE(FindObjectOfType<HouseAdScreen>()->isOpen());
+         EXPECT_TRUE(UIManager::Instance()->isSettingsOpen) << "only the press after the ad reached the gear";
+       });
   EXPECT_EQ(finalState, GameStates::Play);
 }

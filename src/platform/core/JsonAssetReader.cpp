@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <type_traits>
 
 #include "platform/core/TextFile.h"
 
@@ -31,11 +32,21 @@ const char* IntValue(const nlohmann::json& v, int& out) {
 struct PositionedParser : nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
   explicit PositionedParser(nlohmann::json& out) : json_sax_dom_parser(out, false) {}
   template <class Exception>
-  bool parse_error(size_t position, const std::string&, const Exception&) {
+  bool parse_error(size_t position, const std::string&, const Exception& error) {
     errorAt = std::max<size_t>(position, 1);
+    if constexpr (std::is_same_v<Exception, nlohmann::detail::parse_error>) {
+      // "[json.exception.parse_error.101] parse error at line 1, column 9: syntax error while
+      // parsing value - invalid literal; last read: 'abc'": the reason, without the text read.
+      std::string what = error.what();
+      size_t from = what.find("syntax error");
+      reason = from == std::string::npos ? "" : what.substr(from, what.find("; last read") - from);
+    } else {
+      reason = "a number out of range";
+    }
     return false;
   }
   size_t errorAt = 0;  ///< [Units: bytes read, from 1] where parsing stopped; 0 while none
+  std::string reason;  ///< what the parser found wrong, quoting nothing of the text
 };
 }  // namespace
 
@@ -50,8 +61,10 @@ bool JsonAssetReader::Parse(json& out) {
     size_t lineStart = 0;
     if (size_t nl = at > 0 ? text.rfind('\n', at - 1) : std::string::npos; nl != std::string::npos) lineStart = nl + 1;
     auto line = 1 + std::count(text.begin(), text.begin() + static_cast<long>(lineStart), '\n');
-    error_ = file_ + ":" + std::to_string(line) + ":" + std::to_string(at - lineStart + 1) + ": not valid JSON " +
-             (at < text.size() ? "at '" + TextFile::Excerpt(std::string_view(text).substr(at)) + "'" : std::string("(the text ends early)"));
+    std::string what = at >= text.size()   ? "(the text ends early)"
+                       : quoteText         ? "at '" + TextFile::Excerpt(std::string_view(text).substr(at)) + "'"
+                       : "(" + (parser.reason.empty() ? std::string("malformed here") : parser.reason) + ")";
+    error_ = file_ + ":" + std::to_string(line) + ":" + std::to_string(at - lineStart + 1) + ": not valid JSON " + what;
     return false;
   }
   if (!out.is_object()) return Fail("", "expected an object at the top");

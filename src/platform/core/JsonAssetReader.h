@@ -14,6 +14,10 @@ class JsonAssetReader {
 
   explicit JsonAssetReader(std::string file) : file_(std::move(file)) {}
 
+  /// Malformed JSON is quoted where it goes wrong. A reader of a file that holds secrets (app
+  /// keys) turns this off and reports the parser's reason alone, which never quotes the text.
+  bool quoteText = true;
+
   /// The largest asset file read [Units: bytes]; baked animations are the largest.
   static constexpr size_t kMaxFileBytes = 256u << 20;
 

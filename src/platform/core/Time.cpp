@@ -34,6 +34,20 @@ std::atomic<bool> g_playing{false};
 std::string g_dataPath = ".";
 }  // namespace
 
+RuntimePlatform Application::platform() {
+#if defined(__ANDROID__)
+  return RuntimePlatform::Android;
+#elif defined(__APPLE__) && defined(__ENVIRONMENT_IPHONE_OS_VERSION_MIN_REQUIRED__)
+  return RuntimePlatform::IPhonePlayer;
+#elif defined(__APPLE__)
+  return RuntimePlatform::OSXPlayer;
+#elif defined(_WIN32)
+  return RuntimePlatform::WindowsPlayer;
+#else
+  return RuntimePlatform::LinuxPlayer;
+#endif
+}
+
 void Application::Quit() { quitRequested = true; }
 void Application::Fail(const std::string& why) { failure = why; }
 bool Application::isPlaying() { return g_playing.load(); }

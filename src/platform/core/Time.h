@@ -27,8 +27,13 @@ class Time {
   static void Reset();
 };
 
+/// The platform a build runs on; services pick their per-platform keys by it.
+enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhonePlayer };
+
 class Application {
  public:
+  /// The platform this build was compiled for.
+  static RuntimePlatform platform();
   /// Frames per second the application aims for; -1 means the platform default.
   static int targetFrameRate;
   /// Asks the application to finish after this frame (OnApplicationQuit is sent first).

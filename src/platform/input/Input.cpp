@@ -126,7 +126,7 @@ KeyCode Input::KeyFromName(const std::string& name) {
       {"space", KeyCode::Space}, {"escape", KeyCode::Escape}, {"return", KeyCode::Return}, {"left", KeyCode::Left},
       {"right", KeyCode::Right}, {"up", KeyCode::Up},         {"down", KeyCode::Down},     {"f1", KeyCode::F1},
       {"f2", KeyCode::F2},       {"f3", KeyCode::F3},         {"f11", KeyCode::F11},       {"a", KeyCode::A},         {"b", KeyCode::B},
-      {"d", KeyCode::D},         {"s", KeyCode::S},           {"w", KeyCode::W},           {"c", KeyCode::C},
+      {"d", KeyCode::D},         {"s", KeyCode::S},           {"v", KeyCode::V},           {"w", KeyCode::W},           {"c", KeyCode::C},
       {"n", KeyCode::N},         {"p", KeyCode::P},           {"r", KeyCode::R},
   };
   auto it = names.find(name);

@@ -15,7 +15,7 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-enum class KeyCode { None, Space, Escape, Return, Left, Right, Up, Down, F1, F2, F3, F11, A, B, C, D, N, P, R, S, W };
+enum class KeyCode { None, Space, Escape, Return, Left, Right, Up, Down, F1, F2, F3, F11, A, B, C, D, N, P, R, S, V, W };
 
 class Input {
  public:

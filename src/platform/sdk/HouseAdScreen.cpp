@@ -1,0 +1,38 @@
+#include "platform/sdk/HouseAdScreen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+void HouseAdScreen::Open(float seconds) {
+  if (panel) panel->SetActive(true);
+  ShowPlayed(0.0f, seconds);
+}
+
+void HouseAdScreen::ShowPlayed(float played, float length) {
+  const bool done = played >= length;
+  if (countdown) countdown->text = std::to_string(static_cast<int>(std::ceil(std::max(0.0f, length - played))));
+  if (progress) progress->fillAmount = std::clamp(played / length, 0.0f, 1.0f);
+  if (timer) timer->SetActive(!done);
+  if (skipButton) skipButton->SetActive(!done);
+  if (closeButton) closeButton->SetActive(done);
+}
+
+void HouseAdScreen::Hide() {
+  if (panel) panel->SetActive(false);
+}
+
+bool HouseAdScreen::isOpen() const { return panel && panel->activeSelf(); }
+
+void HouseAdScreen::RequestClose() {
+  if (isOpen() && onCloseRequested) onCloseRequested();
+}
+
+void HouseAdScreen::Update() {
+  if (Input::GetKeyDown(KeyCode::Escape)) RequestClose();
+}

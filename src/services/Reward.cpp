@@ -1,0 +1,4 @@
+#include "services/Reward.h"
+
+AdType Reward::type = AdType::None;
+std::function<void()> Reward::callback;
