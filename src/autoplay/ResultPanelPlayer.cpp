@@ -4,6 +4,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/sdk/HouseAdScreen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/UIManager.h"
@@ -91,4 +92,11 @@ void ResultPanelPlayer::Tap(GameObject* root) {
   }
   tappedAt_ = Time::unscaledTime;
   target_ = nullptr;
+}
+
+GameObject* ResultPanelPlayer::RewardedVideoClose() {
+  HouseAdScreen* screen = FindObjectOfType<HouseAdScreen>();
+  if (!screen || !screen->isOpen() || !screen->closeButton) return nullptr;
+  GameObject* close = screen->closeButton.get();
+  return close->activeInHierarchy() ? close : nullptr;
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "content/CanvasWidgets.h"
 #include "content/ResultArt.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -16,36 +17,11 @@
 #include "ui/UIManager.h"
 
 namespace {
-const Color kOutline = Color(0.05f, 0.08f, 0.2f, 0.8f);
 const Color kGold = Color::FromBytes(255, 196, 40);
 const Color kGreen = Color::FromBytes(70, 200, 90);
 const Color kBlue = Color::FromBytes(70, 150, 240);
 const Color kOrange = Color::FromBytes(255, 140, 40);
 const Color kRed = Color::FromBytes(230, 60, 70);
-
-Image* AddImage(RectTransform* rt, const Sprite* sprite, const Color& color, Image::Type type = Image::Type::Simple) {
-  auto* image = rt->gameObject()->AddComponent<Image>();
-  image->sprite = sprite;
-  image->color = color;
-  image->type = type;
-  image->preserveAspect = type == Image::Type::Simple;
-  image->raycastTarget = false;
-  return image;
-}
-
-Text* AddText(RectTransform* rt, const std::string& text, int size) {
-  auto* label = rt->gameObject()->AddComponent<Text>();
-  label->text = text;
-  label->font = Font::Bold();
-  label->fontSize = size;
-  label->alignment = TextAnchor::MiddleCenter;
-  label->horizontalOverflow = HorizontalWrapMode::Overflow;
-  label->color = Color::white();
-  label->outlineWidth = static_cast<float>(size) * 0.1f;
-  label->outlineColor = kOutline;
-  label->raycastTarget = false;
-  return label;
-}
 
 RectTransform* Stretched(const std::string& name, Transform* parent) {
   RectTransform* rt = RectTransform::CreateAnchored(name, parent, {0.5f, 0.5f}, Vector2::zero(), Vector2::zero());
@@ -57,7 +33,7 @@ RectTransform* Stretched(const std::string& name, Transform* parent) {
 // A full-screen panel: a dim veil that takes every press, so nothing under it starts a run.
 GameObject* Panel(const std::string& name, Transform* canvas, const Color& veil) {
   RectTransform* panel = Stretched(name, canvas);
-  Image* back = AddImage(panel, Sprites::White(), veil, Image::Type::Sliced);
+  Image* back = CanvasWidgets::AddImage(panel, Sprites::White(), veil, Image::Type::Sliced);
   back->raycastTarget = true;
   panel->gameObject()->SetActive(false);
   return panel->gameObject();
@@ -67,11 +43,11 @@ GameObject* Panel(const std::string& name, Transform* canvas, const Color& veil)
 GameObject* Banner(const std::string& name, Transform* panel, const std::string& caption, const Color& color, float y) {
   RectTransform* root = RectTransform::CreateAnchored(name, panel, {0.5f, 0.5f}, {0, y}, {900, 200});
   RectTransform* shadow = RectTransform::CreateAnchored("Shadow", root->transform(), {0.5f, 0.5f}, {0, -12}, {900, 200});
-  AddImage(shadow, ResultArt::Ribbon(), Color(0, 0, 0, 0.3f), Image::Type::Sliced);
+  CanvasWidgets::AddImage(shadow, ResultArt::Ribbon(), Color(0, 0, 0, 0.3f), Image::Type::Sliced);
   RectTransform* ribbon = RectTransform::CreateAnchored("Ribbon", root->transform(), {0.5f, 0.5f}, Vector2::zero(), {900, 200});
-  AddImage(ribbon, ResultArt::Ribbon(), color, Image::Type::Sliced);
+  CanvasWidgets::AddImage(ribbon, ResultArt::Ribbon(), color, Image::Type::Sliced);
   RectTransform* text = RectTransform::CreateAnchored("Caption", root->transform(), {0.5f, 0.5f}, {0, 10}, {760, 140});
-  AddText(text, caption, caption.size() > 10 ? 80 : 104);
+  CanvasWidgets::AddText(text, caption, caption.size() > 10 ? 80 : 104);
   return root->gameObject();
 }
 
@@ -79,9 +55,9 @@ GameObject* Banner(const std::string& name, Transform* panel, const std::string&
 RectTransform* FaceButton(const std::string& name, Transform* panel, float y, const Vector2& size, const Color& face, std::function<void()> onClick) {
   RectTransform* root = RectTransform::CreateAnchored(name, panel, {0.5f, 0.5f}, {0, y}, size);
   RectTransform* shadow = RectTransform::CreateAnchored("Shadow", root->transform(), {0.5f, 0.5f}, {0, -12}, size);
-  AddImage(shadow, Sprites::Get("button"), Color(0, 0, 0, 0.3f), Image::Type::Sliced);
+  CanvasWidgets::AddImage(shadow, Sprites::Get("button"), Color(0, 0, 0, 0.3f), Image::Type::Sliced);
   RectTransform* back = RectTransform::CreateAnchored("Face", root->transform(), {0.5f, 0.5f}, Vector2::zero(), size);
-  Image* backImage = AddImage(back, Sprites::Get("button"), face, Image::Type::Sliced);
+  Image* backImage = CanvasWidgets::AddImage(back, Sprites::Get("button"), face, Image::Type::Sliced);
   backImage->raycastTarget = true;
   auto* button = back->gameObject()->AddComponent<Button>();
   button->targetGraphic = backImage;
@@ -93,18 +69,18 @@ RectTransform* FaceButton(const std::string& name, Transform* panel, float y, co
 void VideoBadge(RectTransform* face, float size) {
   const float x = -face->rect().width * 0.5f + size * 0.5f + 24.0f;
   RectTransform* disc = RectTransform::CreateAnchored("VideoBadge", face->transform(), {0.5f, 0.5f}, {x, 4}, {size, size});
-  AddImage(disc, Sprites::Get("circle"), Color(0, 0, 0, 0.22f));
+  CanvasWidgets::AddImage(disc, Sprites::Get("circle"), Color(0, 0, 0, 0.22f));
   RectTransform* icon = RectTransform::CreateAnchored("Video", disc->transform(), {0.5f, 0.5f}, Vector2::zero(), {size * 0.66f, size * 0.66f});
-  AddImage(icon, Sprites::Get("video"), Color::white());
+  CanvasWidgets::AddImage(icon, Sprites::Get("video"), Color::white());
 }
 
 // The coin and the amount, centred at `x` on the button's face.
 void CoinAmount(RectTransform* face, float x, int coins, int size) {
   const float coin = static_cast<float>(size) * 1.15f;
   RectTransform* icon = RectTransform::CreateAnchored("Coin", face->transform(), {0.5f, 0.5f}, {x - coin * 0.9f, 4}, {coin, coin});
-  AddImage(icon, Sprites::Get("coin"), Color::white());
+  CanvasWidgets::AddImage(icon, Sprites::Get("coin"), Color::white());
   RectTransform* amount = RectTransform::CreateAnchored("Amount", face->transform(), {0.5f, 0.5f}, {x + coin * 0.45f, 6}, {coin * 2.4f, coin});
-  AddText(amount, std::to_string(coins), size);
+  CanvasWidgets::AddText(amount, std::to_string(coins), size);
 }
 
 void BuildSuccess(UIManager& ui, Transform* canvas) {
@@ -115,12 +91,12 @@ void BuildSuccess(UIManager& ui, Transform* canvas) {
   RectTransform* caption = RectTransform::CreateAnchored("SuccessText", panel, {0.5f, 0.5f}, {0, 520}, {900, 460});
   ui.successText = caption->gameObject();
   RectTransform* glow = RectTransform::CreateAnchored("Glow", caption->transform(), {0.5f, 0.5f}, {0, 120}, {620, 620});
-  AddImage(glow, Sprites::Get("glow"), Color(1.0f, 0.85f, 0.3f, 0.55f));
+  CanvasWidgets::AddImage(glow, Sprites::Get("glow"), Color(1.0f, 0.85f, 0.3f, 0.55f));
   for (int i = -1; i <= 1; ++i) {
     const float size = i == 0 ? 210.0f : 160.0f;
     const float y = i == 0 ? 170.0f : 130.0f;
     RectTransform* star = RectTransform::CreateAnchored("Star" + std::to_string(i + 1), caption->transform(), {0.5f, 0.5f}, {190.0f * static_cast<float>(i), y}, {size, size});
-    AddImage(star, Sprites::Get("star"), Color::white());
+    CanvasWidgets::AddImage(star, Sprites::Get("star"), Color::white());
   }
   Banner("Banner", caption->transform(), "LEVEL COMPLETED", kGold, -80);
 
@@ -146,7 +122,7 @@ void BuildFailure(UIManager& ui, Transform* canvas) {
 
   RectTransform* emoji = RectTransform::CreateAnchored("Emoji", panel, {0.5f, 0.5f}, {0, 230}, {400, 400});
   ui.emojiParent = emoji->gameObject();
-  AddImage(emoji, ResultArt::SadFace(), Color::white());
+  CanvasWidgets::AddImage(emoji, ResultArt::SadFace(), Color::white());
 
   RectTransform* skip = FaceButton("SkipButton", panel, -250, {700, 200}, kGreen, [owner] {
     if (owner) owner->SkipButtonPressed();
@@ -154,16 +130,16 @@ void BuildFailure(UIManager& ui, Transform* canvas) {
   ui.skipButton = skip->transform()->parent()->gameObject();
   VideoBadge(skip, 150);
   RectTransform* skipText = RectTransform::CreateAnchored("Caption", skip->transform(), {0.5f, 0.5f}, {70, 6}, {480, 150});
-  AddText(skipText, "SKIP LEVEL", 76);
+  CanvasWidgets::AddText(skipText, "SKIP LEVEL", 76);
 
   RectTransform* retry = FaceButton("RetryButton", panel, -520, {520, 160}, kOrange, [owner] {
     if (owner) owner->RetryButtonPressed();
   });
   ui.retryButton = retry->transform()->parent()->gameObject();
   RectTransform* arrow = RectTransform::CreateAnchored("Arrow", retry->transform(), {0.5f, 0.5f}, {-150, 4}, {96, 96});
-  AddImage(arrow, ResultArt::RetryArrow(), Color::white());
+  CanvasWidgets::AddImage(arrow, ResultArt::RetryArrow(), Color::white());
   RectTransform* retryText = RectTransform::CreateAnchored("Caption", retry->transform(), {0.5f, 0.5f}, {50, 6}, {300, 120});
-  AddText(retryText, "RETRY", 72);
+  CanvasWidgets::AddText(retryText, "RETRY", 72);
 }
 }  // namespace
 
