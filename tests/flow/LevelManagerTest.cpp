@@ -10,7 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include "content/LevelScene.h"
-#include "content/LoadingScreen.h"
 #include "content/MainScene.h"
 #include "flow/InGameLevelController.h"
 #include "flow/LayoutLimits.h"
@@ -25,6 +24,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/LoadingScreen.h"
 
 namespace fs = std::filesystem;
 
