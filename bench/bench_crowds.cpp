@@ -14,6 +14,7 @@
 #include <map>
 
 #include "content/crowd/CrowdTemplates.h"
+#include "gpuanim/CrowdShapes.h"
 #include "gpuanim/GPUInstancingCrowdGenerator.h"
 #include "gpuanim/SkinnedMeshCrowdGenerator.h"
 #include "platform/core/Engine.h"
@@ -54,8 +55,7 @@ std::shared_ptr<Mesh> OneTriangle() {
   return mesh;
 }
 
-template <class Generator>
-void Configure(Generator& g, int count, float width) {
+void Configure(CrowdGeneratorFields& g, int count, float width) {
   g.crowdShapeType = CrowdShapeType::Rectangle;
   g.generateInCuboidArea.width = width;
   g.generateInCuboidArea.length = width * 0.5f;

@@ -37,6 +37,8 @@ function(runaway_tests name)
   endif()
   add_executable(${name} ${sources})
   runaway_defaults(${name})
+  # The helpers that every test program shares sit at the top of tests/.
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   include(GoogleTest)
   gtest_discover_tests(${name}

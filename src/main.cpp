@@ -4,7 +4,7 @@
 #include "content/GameFlags.h"
 #include "content/LayoutCapture.h"
 #include "content/MainScene.h"
-#include "content/ProgressReport.h"
+#include "flow/ProgressReport.h"
 #include "platform/app/FrameDriver.h"
 #include "platform/app/Launcher.h"
 #include "platform/core/AssetPaths.h"

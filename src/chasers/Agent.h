@@ -8,13 +8,13 @@
 #include <memory>
 #include <vector>
 
-#include "chasers/AgentObjectData.h"
-#include "flow/CapturableAgent.h"
 #include "gpuanim/AgentStates.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Ray.h"
 #include "platform/core/Ref.h"
 #include "platform/render/MaterialPropertyBlock.h"
+#include "shared/AgentObjectData.h"
+#include "shared/CapturableAgent.h"
 
 class Animator;
 class Collider;

@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "chasers/Agent.h"
-#include "content/ChaserWakeZones.h"
+#include "chasers/ChaserWakeZones.h"
 #include "content/chasers/ChaserModelSet.h"
 #include "content/chasers/ChaserPrefab.h"
 #include "content/course/BombPrefab.h"
-#include "content/crowd/SpectatorStand.h"
 #include "content/course/CloudPrefab.h"
 #include "content/course/FinishLinePrefab.h"
 #include "content/course/GapTilePrefab.h"
 #include "content/course/PlatformTilePrefab.h"
 #include "content/course/TrapPrefabs.h"
+#include "content/crowd/SpectatorStand.h"
 #include "content/runner/PartBuilder.h"
 #include "content/runner/RunnerPrefab.h"
 #include "course/CloudController.h"
@@ -296,7 +296,7 @@ void LevelScene::Build(SceneSteps& steps) {
   }
   steps.Add([b] {
     BuildFinish(*b);
-    ChaserWakeZones::Build(b->root, b->chasers);
+    ChaserWakeZones::Build(b->root, b->chasers, LevelScene::kPlatformHeight);
     // Assembly runs when the whole scene wakes, after everything built before it.
     auto* level = GameObject::Create("InGameLevelController", b->root)->AddComponent<InGameLevelController>();
     const LevelBuild::Pools& p = b->pools;

@@ -1,18 +1,17 @@
 #include "content/MainScene.h"
 
-#include "content/DeveloperKeys.h"
 #include "content/DeviceLayouts.h"
 #include "content/GoldCanvas.h"
 #include "content/HouseAdCanvas.h"
 #include "content/HudCanvas.h"
 #include "content/LevelScene.h"
-#include "content/LoadingScreen.h"
-#include "content/ProgressReport.h"
 #include "content/ResultCanvas.h"
 #include "content/ToastCanvas.h"
+#include "flow/DeveloperKeys.h"
 #include "flow/GameManager.h"
 #include "flow/LayoutFile.h"
 #include "flow/LevelManager.h"
+#include "flow/ProgressReport.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/AssetPaths.h"
 #include "platform/core/SceneManager.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/EventSystem.h"
 #include "ui/InGameNotificationManager.h"
 #include "services/AdManager.h"
+#include "ui/LoadingScreen.h"
 #include "ui/UIManager.h"
 
 bool MainScene::withDeveloperKeys = false;

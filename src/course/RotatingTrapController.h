@@ -2,8 +2,8 @@
 // A bar or door that turns continuously about one local axis, every physics step, and knocks
 // out chasers and knocks back the runner that enter its trigger volume.
 #include "course/RotationAxis.h"
-#include "flow/CapturableRotatingTrap.h"
 #include "platform/core/Behaviour.h"
+#include "shared/CapturableRotatingTrap.h"
 
 class RotatingTrapController : public Behaviour, public CapturableRotatingTrap {
  public:

@@ -1,8 +1,8 @@
 #pragma once
 // A ball swung by its own animation controller's state "Action", started on the first frame at
 // a set phase and speed. Its hit zone is a TrapColliderHit on the ball.
-#include "flow/CapturableWreckingBall.h"
 #include "platform/core/Behaviour.h"
+#include "shared/CapturableWreckingBall.h"
 
 class Animator;
 

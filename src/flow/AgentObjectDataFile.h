@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "chasers/AgentObjectData.h"
+#include "shared/AgentObjectData.h"
 
 class AgentObjectDataFile {
  public:

@@ -4,9 +4,9 @@
 // record on the device whenever the game may be about to die.
 #include <vector>
 
-#include "flow/GameStates.h"
 #include "framework/Singleton.h"
 #include "platform/core/Ref.h"
+#include "shared/GameStates.h"
 
 class Player;
 

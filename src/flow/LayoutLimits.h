@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "flow/TrapType.h"
 #include "platform/core/Math.h"
+#include "shared/TrapType.h"
 
 class JsonAssetReader;
 

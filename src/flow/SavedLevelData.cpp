@@ -1,12 +1,12 @@
 #include "flow/SavedLevelData.h"
 
-#include "flow/CapturableAgent.h"
-#include "flow/CapturableRotatingTrap.h"
-#include "flow/CapturableWreckingBall.h"
 #include "flow/TrapTypeDef.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "shared/CapturableAgent.h"
+#include "shared/CapturableRotatingTrap.h"
+#include "shared/CapturableWreckingBall.h"
 
 namespace {
 bool MissingComponent(const GameObject* go, const char* what) {

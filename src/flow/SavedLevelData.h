@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "flow/TrapType.h"
 #include "platform/core/Math.h"
+#include "shared/TrapType.h"
 
 class AgentObjectData;
 class GameObject;

@@ -5,16 +5,8 @@
 
 class Transform;
 
-struct CrowdLayout {
-  CrowdShapeType shape = CrowdShapeType::Rectangle;
-  RectangleArea box;
-  CycleArea ring;
-  bool castShadow = false;
-  bool receiveShadow = false;
-};
-
 class CrowdPlacement {
  public:
   /// One placed copy; null (and logged) when there is no template or it made nothing.
-  static GameObject* Spawn(Transform& generator, const CrowdTemplate& make, const CrowdLayout& layout);
+  static GameObject* Spawn(Transform& generator, const CrowdGeneratorFields& crowd);
 };

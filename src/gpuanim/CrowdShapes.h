@@ -1,6 +1,5 @@
 #pragma once
-// The areas a crowd generator fills, and how a copy is made. Both generators take these under
-// their own names.
+// The areas a crowd generator fills, how a copy is made, and the fields both generators share.
 #include <functional>
 
 class GameObject;
@@ -46,3 +45,22 @@ struct ValueRange {
 /// Builds one copy of a crowd's template at the scene root, posed as the template is; content
 /// supplies it as it would a prefab.
 using CrowdTemplate = std::function<GameObject*()>;
+
+/// What to copy, where, how many, and the copies' shadow flags.
+struct CrowdGeneratorFields {
+  using CrowdShapeType = ::CrowdShapeType;
+  using RectangleArea = ::RectangleArea;
+  using CycleArea = ::CycleArea;
+  using ModelForwardAxis = ::ModelForwardAxis;
+  using ValueRange = ::ValueRange;
+
+  /// Makes one copy of the crowd member.
+  CrowdTemplate crowdTemplate;
+  CrowdShapeType crowdShapeType = CrowdShapeType::Rectangle;
+  RectangleArea generateInCuboidArea;
+  CycleArea generateCycleArea;
+  /// [Limit: >= 0]
+  int generateNum = 100;
+  bool castShadow = false;
+  bool receiveShadow = false;
+};

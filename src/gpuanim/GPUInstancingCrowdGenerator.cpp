@@ -7,9 +7,8 @@
 void GPUInstancingCrowdGenerator::Start() { Generate(); }
 
 void GPUInstancingCrowdGenerator::Generate() {
-  const CrowdLayout layout{crowdShapeType, generateInCuboidArea, generateCycleArea, castShadow, receiveShadow};
   for (int i = 0; i < generateNum; ++i) {
-    GameObject* copy = CrowdPlacement::Spawn(*transform(), crowdTemplate, layout);
+    GameObject* copy = CrowdPlacement::Spawn(*transform(), *this);
     if (!copy) return;
     // Copies share the template's material, so this turns instancing on once for all of them.
     if (auto* renderer = copy->GetComponentInChildren<Renderer>(true); renderer && renderer->sharedMaterial) {

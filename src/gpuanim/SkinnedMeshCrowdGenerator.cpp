@@ -9,9 +9,8 @@
 void SkinnedMeshCrowdGenerator::Start() { Generate(); }
 
 void SkinnedMeshCrowdGenerator::Generate() {
-  const CrowdLayout layout{crowdShapeType, generateInCuboidArea, generateCycleArea, castShadow, receiveShadow};
   for (int i = 0; i < generateNum; ++i) {
-    GameObject* copy = CrowdPlacement::Spawn(*transform(), crowdTemplate, layout);
+    GameObject* copy = CrowdPlacement::Spawn(*transform(), *this);
     if (!copy) return;
     const float s = Random::Range(randomSpeedRange.minValue, randomSpeedRange.maxValue);
     if (auto* animator = copy->GetComponent<Animator>()) {

@@ -4,27 +4,12 @@
 #include "gpuanim/CrowdShapes.h"
 #include "platform/core/Behaviour.h"
 
-class SkinnedMeshCrowdGenerator : public Behaviour {
+class SkinnedMeshCrowdGenerator : public Behaviour, public CrowdGeneratorFields {
  public:
-  using CrowdShapeType = ::CrowdShapeType;
-  using RectangleArea = ::RectangleArea;
-  using CycleArea = ::CycleArea;
-  using ModelForwardAxis = ::ModelForwardAxis;
-  using ValueRange = ::ValueRange;
-
-  /// Makes one copy of the crowd member.
-  CrowdTemplate crowdTemplate;
   /// Playback speed of each copy, drawn uniformly.
   ValueRange randomSpeedRange;
   /// Scale of the random start phase: 0 starts every copy at the beginning.
   float randomPlayNoise = 0.0f;
-  CrowdShapeType crowdShapeType = CrowdShapeType::Rectangle;
-  RectangleArea generateInCuboidArea;
-  CycleArea generateCycleArea;
-  /// [Limit: >= 0]
-  int generateNum = 100;
-  bool castShadow = false;
-  bool receiveShadow = false;
 
   void Start() override;
   /// Creates generateNum more copies.

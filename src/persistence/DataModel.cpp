@@ -126,6 +126,18 @@ std::optional<T> Decode(const std::string& key, const T& fallback) {
   }
 }
 
+// How each type is written to the store: ints, floats and texts as themselves, the rest as text.
+void Put(const std::string& key, int v) { PlayerPrefs::SetInt(key, v); }
+void Put(const std::string& key, float v) { PlayerPrefs::SetFloat(key, v); }
+void Put(const std::string& key, bool v) { PlayerPrefs::SetInt(key, Helper::ToInt(v)); }
+void Put(const std::string& key, const std::string& v) { PlayerPrefs::SetString(key, v); }
+void Put(const std::string& key, const DateTime& v) { PlayerPrefs::SetString(key, v.ToString()); }
+void Put(const std::string& key, const DataModel::IntArrays& v) { PlayerPrefs::SetString(key, EncodeRows(*v)); }
+template <class E>
+void Put(const std::string& key, const std::shared_ptr<std::vector<E>>& v) {
+  PlayerPrefs::SetString(key, Join(*v));
+}
+
 // Array defaults are new on every read, so no two callers share one.
 DataModel::IntArray NewInts(std::initializer_list<int> values) { return std::make_shared<std::vector<int>>(values); }
 
@@ -162,67 +174,31 @@ template DataModel::BoolArray DataModel::GetData<DataModel::BoolArray>(const std
 template DataModel::StringArray DataModel::GetData<DataModel::StringArray>(const std::string&, StringArray);
 template DataModel::IntArrays DataModel::GetData<DataModel::IntArrays>(const std::string&, IntArrays);
 
+template <class T>
+void DataModel::SaveValue(const std::string& key, const T& value, bool isDefault) {
+  Put(key, value);
+  if (!isDefault) defaults[key] = value;
+  PlayerPrefs::Save();
+}
+
 void DataModel::Save(const std::string& key, int value, bool isIncrement, bool isDefault) {
   if (isIncrement) value += PlayerPrefs::GetInt(key, 0);
-  PlayerPrefs::SetInt(key, value);
-  if (!isDefault) defaults[key] = PlayerPrefs::GetInt(key, value);
-  PlayerPrefs::Save();
+  SaveValue(key, value, isDefault);
 }
 
 void DataModel::Save(const std::string& key, float value, bool isIncrement, bool isDefault) {
   if (isIncrement) value += PlayerPrefs::GetFloat(key, 0.0f);
-  PlayerPrefs::SetFloat(key, value);
-  if (!isDefault) defaults[key] = PlayerPrefs::GetFloat(key, value);
-  PlayerPrefs::Save();
+  SaveValue(key, value, isDefault);
 }
 
-void DataModel::Save(const std::string& key, const std::string& value, bool isDefault) {
-  PlayerPrefs::SetString(key, value);
-  if (!isDefault) defaults[key] = PlayerPrefs::GetString(key, value);
-  PlayerPrefs::Save();
-}
-
-void DataModel::Save(const std::string& key, bool value, bool isDefault) {
-  PlayerPrefs::SetInt(key, Helper::ToInt(value));
-  if (!isDefault) defaults[key] = value;
-  PlayerPrefs::Save();
-}
-
-void DataModel::Save(const std::string& key, const DateTime& value, bool isDefault) {
-  PlayerPrefs::SetString(key, value.ToString());
-  if (!isDefault) defaults[key] = value;
-  PlayerPrefs::Save();
-}
-
-void DataModel::Save(const std::string& key, const StringArray& value, bool isDefault) {
-  PlayerPrefs::SetString(key, Join(*value));
-  if (!isDefault) defaults[key] = value;
-  PlayerPrefs::Save();
-}
-
-void DataModel::Save(const std::string& key, const IntArray& value, bool isDefault) {
-  PlayerPrefs::SetString(key, Join(*value));
-  if (!isDefault) defaults[key] = value;
-  PlayerPrefs::Save();
-}
-
-void DataModel::Save(const std::string& key, const FloatArray& value, bool isDefault) {
-  PlayerPrefs::SetString(key, Join(*value));
-  if (!isDefault) defaults[key] = value;
-  PlayerPrefs::Save();
-}
-
-void DataModel::Save(const std::string& key, const BoolArray& value, bool isDefault) {
-  PlayerPrefs::SetString(key, Join(*value));
-  if (!isDefault) defaults[key] = value;
-  PlayerPrefs::Save();
-}
-
-void DataModel::Save(const std::string& key, const IntArrays& value, bool isDefault) {
-  PlayerPrefs::SetString(key, EncodeRows(*value));
-  if (!isDefault) defaults[key] = value;
-  PlayerPrefs::Save();
-}
+void DataModel::Save(const std::string& key, const std::string& value, bool isDefault) { SaveValue(key, value, isDefault); }
+void DataModel::Save(const std::string& key, bool value, bool isDefault) { SaveValue(key, value, isDefault); }
+void DataModel::Save(const std::string& key, const DateTime& value, bool isDefault) { SaveValue(key, value, isDefault); }
+void DataModel::Save(const std::string& key, const StringArray& value, bool isDefault) { SaveValue(key, value, isDefault); }
+void DataModel::Save(const std::string& key, const IntArray& value, bool isDefault) { SaveValue(key, value, isDefault); }
+void DataModel::Save(const std::string& key, const FloatArray& value, bool isDefault) { SaveValue(key, value, isDefault); }
+void DataModel::Save(const std::string& key, const BoolArray& value, bool isDefault) { SaveValue(key, value, isDefault); }
+void DataModel::Save(const std::string& key, const IntArrays& value, bool isDefault) { SaveValue(key, value, isDefault); }
 
 template <class E>
 void DataModel::SaveElement(const std::string& key, E value, int index) {

@@ -121,6 +121,9 @@ class DataModel {
   static void SonKeyLeveli(const IntArray& value);
 
  private:
+  /// Every save: writes the value, records it unless it is a default, and commits.
+  template <class T>
+  static void SaveValue(const std::string& key, const T& value, bool isDefault);
   template <class E>
   static void SaveElement(const std::string& key, E value, int index);
 };

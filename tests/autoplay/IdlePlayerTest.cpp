@@ -2,7 +2,6 @@
 // middle runs through the part of the course every trap sweeps, so on most layouts the runner
 // is knocked back or caught.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -18,19 +17,17 @@
 #include "flow/GameManager.h"
 #include "platform/core/Time.h"
 #include "runner/Player.h"
+#include "TempFolder.h"
 
 namespace {
-class IdlePlayerTest : public ::testing::Test {
+class IdlePlayerTest : public TempFolderTest {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("runaway-idle-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
     MainScene::Register();
   }
   void TearDown() override {
     FrameDriver::SetInputSource(nullptr);
     MainScene::chosenLayout = -1;
-    std::filesystem::remove_all(dir);
   }
 
   // Plays `layout` without steering until the runner is first knocked back or the run ends;
@@ -66,8 +63,6 @@ class IdlePlayerTest : public ::testing::Test {
     EXPECT_EQ(levels.size(), 1u) << "layout " << layout << ": the level ends within a minute";
     return !levels.empty() && levels[0]["result"] == "Fail";
   }
-
-  std::filesystem::path dir;
 };
 }  // namespace
 

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "chasers/Agent.h"
-#include "chasers/AgentObjectData.h"
 #include "content/chasers/ChaserPrefab.h"
 #include "content/runner/PartBuilder.h"
 #include "content/runner/RunnerPrefab.h"
@@ -17,6 +16,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "runner/Player.h"
+#include "shared/AgentObjectData.h"
 
 /// Counts physics steps, to compare motion per step with what the steps add up to.
 struct StepCounter : Behaviour {

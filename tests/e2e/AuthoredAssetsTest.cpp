@@ -3,13 +3,14 @@
 // fails) and by the game (which plays the other layouts, or fails when it can play none).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+
+#include "TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -19,18 +20,14 @@ std::string BinaryDir() {
   return dir ? dir : ".";
 }
 
-class AuthoredAssets : public ::testing::Test {
+class AuthoredAssets : public TempFolderTest {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("runaway-validate-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
     for (const char* folder : {"agents", "layouts"}) {
       fs::create_directories(dir / folder);
       fs::copy(fs::path(BinaryDir()) / "assets" / folder, dir / folder, fs::copy_options::recursive);
     }
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   struct Result {
     int status;
@@ -92,7 +89,6 @@ class AuthoredAssets : public ::testing::Test {
     j["trapCount"] = 3;
   }
 
-  fs::path dir;
 };
 }  // namespace
 

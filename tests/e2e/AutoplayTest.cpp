@@ -1,7 +1,6 @@
 // The built game played by its bot, headless: every layout won, and the same seed
 // giving the same run.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "TempFolder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -20,15 +21,8 @@ std::string Binary() {
   return std::string(dir ? dir : ".") + "/runaway";
 }
 
-class AutoplayTest : public ::testing::Test {
+class AutoplayTest : public TempFolderTest {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("runaway-autoplay-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   // Plays one layout to its result; the report's "autoplay" section, or null.
   nlohmann::json Play(int layout, int seed, const std::string& tag) {
     return Run("--layout " + std::to_string(layout) + " --seed " + std::to_string(seed), tag);
@@ -44,7 +38,6 @@ class AutoplayTest : public ::testing::Test {
     return json.is_discarded() ? nullptr : json["autoplay"];
   }
 
-  fs::path dir;
 };
 
 // What must not differ between two runs of one seed: everything but the wall-clock costs.

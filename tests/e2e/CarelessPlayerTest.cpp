@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -16,6 +15,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -68,12 +69,9 @@ int RunGame(const std::vector<std::string>& args) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-class CarelessPlayerTest : public ::testing::Test {
+class CarelessPlayerTest : public TempFolderTest {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("runaway-careless-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     std::ofstream(dir / "tap.txt") << kTapAt << " down 540 700\n" << kTapAt + 0.1 << " up 540 700\n";
     // A swing across the lane and a little past its edges every 2.9 s, the finger held down.
     std::ofstream weave(dir / "weave.txt");
@@ -83,7 +81,6 @@ class CarelessPlayerTest : public ::testing::Test {
       weave << kTapAt + t << " move " << std::lround(540.0 + 220.0 * std::sin(t * 2.17)) << " 700\n";
     }
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   // Plays layout `k` with the input script `player` to its first result (a careless player
   // mostly loses long before the frame limit, and `--levels 1` ends the game there); the
@@ -100,7 +97,6 @@ class CarelessPlayerTest : public ::testing::Test {
     return json.is_discarded() ? nullptr : json;
   }
 
-  fs::path dir;
 };
 }  // namespace
 

@@ -4,7 +4,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
 #include <chrono>
@@ -12,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -21,16 +22,8 @@ std::string Binary() {
   return std::string(dir ? dir : ".") + "/runaway";
 }
 
-class SavedProgress : public ::testing::Test {
+class SavedProgress : public TempFolderTest {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("runaway-progress-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   std::string Script(const std::string& name, const std::string& text) {
     fs::path p = dir / name;
     std::ofstream(p) << text;
@@ -98,7 +91,6 @@ class SavedProgress : public ::testing::Test {
     return output;
   }
 
-  fs::path dir;
 };
 }  // namespace
 

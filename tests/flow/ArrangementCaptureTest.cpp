@@ -3,7 +3,6 @@
 // and nothing written; the layout_capture tool's check notices a layout that is not a capture.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -14,17 +13,15 @@
 #include "content/LayoutCapture.h"
 #include "flow/LayoutFile.h"
 #include "platform/core/Engine.h"
+#include "TempFolder.h"
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 
 namespace {
-class ArrangementCapture : public ::testing::Test {
+class ArrangementCapture : public TempFolderTest {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("runaway-arrangements-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
     fs::create_directories(dir / "agents");
     fs::create_directories(dir / "arrangements");
     std::string error;
@@ -35,7 +32,6 @@ class ArrangementCapture : public ::testing::Test {
     }
     ASSERT_TRUE(AgentObjectDataFile::ReadFolder((dir / "agents").string(), tunings, error)) << error;
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   // Two chasers around a building, the traps Door1, Rotator, Door1, WreckingBall, Gyotin, an
   // inactive key and the finish line.
@@ -69,7 +65,6 @@ class ArrangementCapture : public ::testing::Test {
     return layout;
   }
 
-  fs::path dir;
   AgentObjectDataFile::Library tunings;
 };
 }  // namespace

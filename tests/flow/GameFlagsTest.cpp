@@ -1,17 +1,16 @@
 // The game's flags on the engine's command line: the layouts a --layout may name are those
 // found in the layouts folder.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "content/GameFlags.h"
 #include "platform/app/CommandLine.h"
+#include "TempFolder.h"
 
 TEST(GameFlagsTest, TheLayoutRangeIsTheLayoutsFound) {
-  const auto dir = std::filesystem::temp_directory_path() / ("runaway-flags-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const TempFolder dir;
   // A gap ends the range: layout_04 is not reached.
   for (const char* name : {"layout_00.json", "layout_01.json", "layout_02.json", "layout_04.json"}) std::ofstream(dir / name) << "{}";
   struct Case {
@@ -41,7 +40,6 @@ TEST(GameFlagsTest, TheLayoutRangeIsTheLayoutsFound) {
   std::string error;
   EXPECT_FALSE(flags.Parse({"--layout", "0"}, error));
   EXPECT_NE(error.find("holds no layouts"), std::string::npos) << error;
-  std::filesystem::remove_all(dir);
 }
 
 TEST(GameFlagsTest, SettingsMustNameAFileThatExists) {

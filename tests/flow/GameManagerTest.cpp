@@ -16,16 +16,14 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "ui/UIManager.h"
+#include "TempFolder.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
-class GameManagerTest : public ::testing::Test {
+class GameManagerTest : public TempFolderTest {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("runaway-flow-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
     ASSERT_TRUE(PlayerPrefs::Open((dir / "save.db").string()));
     Input::Reset();
     // Start-up loads the progress record through the level manager.
@@ -34,7 +32,6 @@ class GameManagerTest : public ::testing::Test {
   }
   void TearDown() override {
     PlayerPrefs::Close();
-    std::filesystem::remove_all(dir);
   }
   // What the next launch would load: the committed store only.
   int StoredInt(const std::string& key, int fallback) {
@@ -44,7 +41,6 @@ class GameManagerTest : public ::testing::Test {
     return PlayerPrefs::GetInt(key, fallback);
   }
 
-  std::filesystem::path dir;
   Engine engine;
   GameManager* gm = nullptr;
 };
@@ -127,8 +123,7 @@ TEST_F(GameManagerTest, LosingFocusPausingAndQuittingEachWriteTheRecord) {
 }
 
 TEST(GameManagerBeforeStartUp, QuittingBeforeTheFirstFrameLeavesTheStoreAlone) {
-  auto dir = std::filesystem::temp_directory_path() / ("runaway-flow-early-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
+  TempFolder dir;
   ASSERT_TRUE(PlayerPrefs::Open((dir / "save.db").string()));
   PlayerPrefs::SetInt("PlayerCoinCount", 900);
   PlayerPrefs::Save();
@@ -140,7 +135,6 @@ TEST(GameManagerBeforeStartUp, QuittingBeforeTheFirstFrameLeavesTheStoreAlone) {
   }
   EXPECT_EQ(PlayerPrefs::GetInt("PlayerCoinCount", -1), 900);
   PlayerPrefs::Close();
-  std::filesystem::remove_all(dir);
 }
 
 TEST_F(GameManagerTest, CollectedKeysWrapAtTheThirdAndMarkTheLevel) {

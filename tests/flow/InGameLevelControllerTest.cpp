@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "chasers/Agent.h"
-#include "chasers/AgentObjectData.h"
 #include "content/chasers/ChaserPrefab.h"
 #include "content/course/TrapPrefabs.h"
 #include "content/runner/PartBuilder.h"
@@ -18,6 +17,7 @@
 #include "platform/core/Engine.h"
 #include "platform/nav/NavMeshSourceTag.h"
 #include "runner/Player.h"
+#include "shared/AgentObjectData.h"
 
 namespace {
 // Records whether the runner was with GameManager when its trap came on.

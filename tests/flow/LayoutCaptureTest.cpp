@@ -2,15 +2,15 @@
 // per-kind parameters, the tiles in use, buildings, key and finish line.
 #include <gtest/gtest.h>
 
-#include "chasers/AgentObjectData.h"
-#include "flow/CapturableAgent.h"
-#include "flow/CapturableRotatingTrap.h"
-#include "flow/CapturableWreckingBall.h"
 #include "flow/SavedLevelData.h"
 #include "flow/SavedLevelDataInspector.h"
 #include "flow/TrapTypeDef.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "shared/AgentObjectData.h"
+#include "shared/CapturableAgent.h"
+#include "shared/CapturableRotatingTrap.h"
+#include "shared/CapturableWreckingBall.h"
 
 namespace {
 // Stand-ins for the chaser and trap components: they only hold what the capture reads.

@@ -2,7 +2,6 @@
 // every kind of broken file is refused with its file and field named. Also the committed
 // layouts themselves.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include "flow/AgentObjectDataFile.h"
 #include "flow/LayoutFile.h"
 #include "platform/core/AssetPaths.h"
+#include "TempFolder.h"
 
 namespace fs = std::filesystem;
 using ojson = nlohmann::ordered_json;
@@ -40,13 +40,9 @@ const std::vector<std::string> kFieldOrder{"agentsCount",
                                            "finishlinePos",
                                            "isKeyActive"};
 
-class LayoutFiles : public ::testing::Test {
+class LayoutFiles : public TempFolderTest {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("runaway-layouts-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     auto fast = std::make_shared<AgentObjectData>();
     fast->name = "fast";
     fast->agentHardness = AgentHardnessLevel::Insane;
@@ -55,7 +51,6 @@ class LayoutFiles : public ::testing::Test {
     big->agentHardness = AgentHardnessLevel::Giant;
     agents = {{"fast", fast}, {"big", big}};
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   // Traps of every kind, values that are not round in binary, a tuning shared by two chasers.
   SavedLevelData Sample() const {
@@ -94,7 +89,6 @@ class LayoutFiles : public ::testing::Test {
     return file;
   }
 
-  fs::path dir;
   AgentObjectDataFile::Library agents;
 };
 

@@ -2,7 +2,6 @@
 // bar follows the load, the progress record picks the layout, and every reload leaves exactly
 // one level scene.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,7 +9,6 @@
 #include <nlohmann/json.hpp>
 
 #include "content/LevelScene.h"
-#include "content/LoadingScreen.h"
 #include "content/MainScene.h"
 #include "flow/InGameLevelController.h"
 #include "flow/LayoutLimits.h"
@@ -25,6 +23,8 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/LoadingScreen.h"
+#include "TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -32,12 +32,9 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kEnoughFrames = 60;
 
-class LevelLoading : public ::testing::Test {
+class LevelLoading : public TempFolderTest {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("runaway-levels-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
     ASSERT_TRUE(PlayerPrefs::Open((dir / "save.db").string()));
     Input::Reset();
     MainScene::Register();
@@ -45,7 +42,6 @@ class LevelLoading : public ::testing::Test {
   void TearDown() override {
     PlayerPrefs::Close();
     ::unsetenv("RUNAWAY_ASSETS_DIR");
-    fs::remove_all(dir);
   }
 
   void Boot() {
@@ -72,7 +68,6 @@ class LevelLoading : public ::testing::Test {
   }
   const SavedLevelData* Layout(int index) const { return levels->levelDatas.at(static_cast<size_t>(index)).get(); }
 
-  fs::path dir;
   Engine engine;
   LevelManager* levels = nullptr;
   LoadingScreen* screen = nullptr;

@@ -1,6 +1,5 @@
 // The main scene in the headless application, driven by an input script as a player would.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -23,13 +22,12 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/sdk/HouseAdScreen.h"
 #include "ui/UIManager.h"
+#include "TempFolder.h"
 
 namespace {
-class MainSceneTest : public ::testing::Test {
+class MainSceneTest : public TempFolderTest {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("runaway-main-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
     ASSERT_TRUE(PlayerPrefs::Open((dir / "save.db").string()));
     Input::Reset();
     RunReport::Reset();
@@ -39,7 +37,6 @@ class MainSceneTest : public ::testing::Test {
     MainScene::withDeveloperKeys = false;
     Settings::Reset();
     PlayerPrefs::Close();
-    std::filesystem::remove_all(dir);
   }
   // Boots the main scene and plays the script to its end; `beforeEnd` looks at the scene then.
   void Play(const std::string& scriptText, int frames, const std::function<void()>& afterBoot = nullptr,
@@ -57,7 +54,6 @@ class MainSceneTest : public ::testing::Test {
     finalState = GameManager::Instance()->gameStates;
     if (beforeEnd) beforeEnd();
   }
-  std::filesystem::path dir;
   GameStates finalState = GameStates::Ad;
 };
 }  // namespace

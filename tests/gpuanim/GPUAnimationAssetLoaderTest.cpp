@@ -7,18 +7,16 @@
 #include "GPUAnimTestData.h"
 #include "gpuanim/GPUAnimationAssetLoader.h"
 #include "platform/core/Log.h"
+#include "TempFolder.h"
 
 using gpuanim_test::MakeConfig;
 using gpuanim_test::MakeRaw;
 
 namespace {
 
-class GPUAnimationAssetLoaderTest : public ::testing::Test {
+class GPUAnimationAssetLoaderTest : public TempFolderTest {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("gpuanim_loader_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::create_directories(dir);
     config = MakeConfig(30, 1.0f, true, 3);
     config->frames[2].rootMotionDeltaPositionL = 0.25f;
     config->frames[2].rootMotionDeltaRotation = Quaternion::AngleAxis(30, Vector3::up());
@@ -27,7 +25,6 @@ class GPUAnimationAssetLoaderTest : public ::testing::Test {
     ASSERT_TRUE(GPUAnimationAssetLoader::SaveConfig(*config, Path("Clip.json")));
     ASSERT_TRUE(GPUAnimationAssetLoader::SaveRawData(MakeRaw(*config)->bytes, Path("Clip.bytes")));
   }
-  void TearDown() override { std::filesystem::remove_all(dir); }
   std::string Path(const std::string& file) const { return (dir / file).string(); }
 
   // Rewrites the saved clip's JSON through `edit`.
@@ -41,7 +38,6 @@ class GPUAnimationAssetLoaderTest : public ::testing::Test {
     std::ofstream(Path("Clip.json")) << doc.dump();
   }
 
-  std::filesystem::path dir;
   std::shared_ptr<GPUAnimationConfig> config;
 };
 

@@ -1,8 +1,8 @@
 #include "content/chasers/ChaserPrefab.h"
 
 #include "chasers/Agent.h"
+#include "chasers/ChaserModelTint.h"
 #include "content/chasers/ChaserModelSet.h"
-#include "content/chasers/ChaserModelTint.h"
 #include "content/chasers/ChaserRagdoll.h"
 #include "gpuanim/GPUAnimComplexPlayer.h"
 #include "platform/nav/NavMeshAgent.h"

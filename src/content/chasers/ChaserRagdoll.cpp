@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "chasers/RagdollSkin.h"
 #include "content/chasers/ChaserModelSet.h"
-#include "content/chasers/RagdollSkin.h"
 #include "gpuanim/GPUAnimationConfig.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Ragdoll.h"

@@ -9,7 +9,7 @@
 //   Gyotin       a steel blade across the whole course dropping from a frame and rising again;
 //   GyotinDouble two half-width blades side by side, partners: one drops while the other rises;
 //   WreckingBall an iron ball on a chain swinging across the course from a tall frame.
-#include "flow/TrapType.h"
+#include "shared/TrapType.h"
 
 class GameObject;
 class PartBuilder;

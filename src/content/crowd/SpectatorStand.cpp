@@ -4,6 +4,7 @@
 
 #include "content/crowd/CrowdTemplates.h"
 #include "content/runner/PartBuilder.h"
+#include "gpuanim/CrowdShapes.h"
 #include "gpuanim/GPUInstancingCrowdGenerator.h"
 #include "gpuanim/SkinnedMeshCrowdGenerator.h"
 #include "platform/core/Engine.h"
@@ -16,8 +17,7 @@ constexpr Color kTrim = Color::FromBytes(255, 120, 60);
 constexpr float kMargin = 0.4f;
 constexpr float kTrimHeight = 0.18f;
 
-template <class Generator>
-void Fill(Generator& g, const SpectatorStandSpec& layout) {
+void Fill(CrowdGeneratorFields& g, const SpectatorStandSpec& layout) {
   g.crowdShapeType = CrowdShapeType::Rectangle;
   g.generateInCuboidArea.width = std::max(0.0f, layout.width - 2 * kMargin);
   g.generateInCuboidArea.length = std::max(0.0f, layout.depth - 2 * kMargin);

@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "TempFolder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -31,12 +33,6 @@ GameRun RunGame(const std::string& args, const std::string& env = "") {
   return r;
 }
 
-fs::path TempDir(const std::string& name) {
-  fs::path d = fs::temp_directory_path() / ("runaway-e2e-" + name + "-" + std::to_string(::getpid()));
-  fs::remove_all(d);
-  fs::create_directories(d);
-  return d;
-}
 }  // namespace
 
 TEST(GameBinary, HelpListsTheFlags) {
@@ -65,7 +61,7 @@ TEST(GameBinary, BadFlagsExitWithTwoAndSayWhy) {
 }
 
 TEST(GameBinary, CaptureWritesTheLayoutOfAnArrangementAndExits) {
-  fs::path dir = TempDir("capture");
+  TempFolder dir;
   const char* bin = std::getenv("RUNAWAY_BINARY_DIR");
   const fs::path assets = fs::path(bin ? bin : ".") / "assets";
   GameRun r = RunGame("--capture " + (assets / "arrangements/layout_00.json").string() + " --out " + (dir / "l.json").string());
@@ -77,11 +73,10 @@ TEST(GameBinary, CaptureWritesTheLayoutOfAnArrangementAndExits) {
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.output.find("missing.json: cannot open the file"), std::string::npos) << r.output;
   EXPECT_FALSE(fs::exists(dir / "m.json"));
-  fs::remove_all(dir);
 }
 
 TEST(GameBinary, HeadlessRunWritesItsReport) {
-  fs::path dir = TempDir("report");
+  TempFolder dir;
   GameRun r = RunGame("--headless --frames 120 --data-dir " + dir.string() + " --report " + (dir / "r.json").string());
   ASSERT_EQ(r.exitCode, 0) << r.output;
   std::ifstream in(dir / "r.json");
@@ -90,11 +85,10 @@ TEST(GameBinary, HeadlessRunWritesItsReport) {
   EXPECT_EQ(report["exitReason"], "frames");
   EXPECT_NEAR(report["gameTime"].get<double>(), 2.0, 1e-3);
   EXPECT_TRUE(fs::exists(dir / "runaway.db"));
-  fs::remove_all(dir);
 }
 
 TEST(GameBinary, AScriptedQuitEndsTheRun) {
-  fs::path dir = TempDir("quit");
+  TempFolder dir;
   { std::ofstream(dir / "s.txt") << "0.5 quit\n"; }
   GameRun r = RunGame("--headless --data-dir " + dir.string() + " --script " + (dir / "s.txt").string() + " --report " +
                   (dir / "r.json").string());
@@ -103,13 +97,12 @@ TEST(GameBinary, AScriptedQuitEndsTheRun) {
   auto report = nlohmann::json::parse(in);
   EXPECT_EQ(report["exitReason"], "quit");
   EXPECT_EQ(report["frames"], 31);  // frames start at 0, 1/60, ... the 31st is the first at 0.5 s
-  fs::remove_all(dir);
 }
 
 // A chosen layout plays at every level whoever plays: idle (a mouse player who has not pressed
 // yet) or scripted, before and after a won level.
 TEST(GameBinary, AChosenLayoutPlaysWithoutTheBot) {
-  fs::path dir = TempDir("layout");
+  TempFolder dir;
   { std::ofstream(dir / "win.txt") << "0.5 key n\n1.0 quit\n"; }
   struct Case {
     std::string args;
@@ -125,13 +118,12 @@ TEST(GameBinary, AChosenLayoutPlaysWithoutTheBot) {
     EXPECT_EQ(report["results"].size(), static_cast<size_t>(c.results)) << c.args;
     EXPECT_EQ(report["progress"]["currentLayout"], "layout_07") << c.args;
   }
-  fs::remove_all(dir);
 }
 
 // Only the player's own game writes the player's save: a scripted run, the bot or a chosen
 // layout keep theirs in a temporary folder that is gone when they end.
 TEST(GameBinary, ScriptedAndTrialRunsLeaveThePlayersSaveAlone) {
-  fs::path dir = TempDir("save");
+  TempFolder dir;
   { std::ofstream(dir / "s.txt") << "0.02 down 540 400\n"; }
   const fs::path save = dir / "home/Runaway/runaway.db";
   struct Case {
@@ -148,5 +140,4 @@ TEST(GameBinary, ScriptedAndTrialRunsLeaveThePlayersSaveAlone) {
     EXPECT_EQ(fs::exists(save), c.writesThePlayersSave) << c.flags;
     EXPECT_TRUE(fs::is_empty(dir / "tmp")) << c.flags << ": the temporary folder is removed";
   }
-  fs::remove_all(dir);
 }

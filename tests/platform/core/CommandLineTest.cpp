@@ -1,12 +1,12 @@
 // The game's flags and the input script format.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "platform/app/CommandLine.h"
 #include "platform/input/InputScript.h"
+#include "TempFolder.h"
 
 TEST(CommandLineFlags, GoodFlagsParse) {
   std::string error;
@@ -141,8 +141,7 @@ TEST(InputScripts, ErrorsNameTheLineAndQuoteTheBadTokenShortAndPrintable) {
 }
 
 TEST(InputScripts, AFileThatIsNotTextIsRefusedByName) {
-  const auto dir = std::filesystem::temp_directory_path() / ("runaway-scripts-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const TempFolder dir;
   std::ofstream(dir / "nul.txt") << std::string("1 quit\n2 q\0it\n", 15);
   const std::pair<std::string, std::string> cases[] = {
       {dir.string(), ": is a folder, not a file"},
@@ -155,7 +154,6 @@ TEST(InputScripts, AFileThatIsNotTextIsRefusedByName) {
     EXPECT_FALSE(InputScript::Load(path, error)) << path;
     EXPECT_EQ(error, path + says);
   }
-  std::filesystem::remove_all(dir);
 }
 
 TEST(InputScripts, ATouchAlsoDrivesThePrimaryPointerOnce) {

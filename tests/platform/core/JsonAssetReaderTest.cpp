@@ -1,15 +1,16 @@
 // Asset JSON that does not parse: the error names the line and column, and quotes the text
 // there short and printable.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "platform/core/JsonAssetReader.h"
+#include "TempFolder.h"
 
 TEST(JsonAssets, MalformedJsonNamesTheLineAndColumn) {
-  const auto file = std::filesystem::temp_directory_path() / ("runaway-json-" + std::to_string(::getpid()) + ".json");
+  const TempFolder dir;
+  const auto file = dir / "asset.json";
   const std::pair<std::string, std::string> cases[] = {
       {"{\n  \"a\": 1,\n  \"b\": }\n", ":3:8: not valid JSON at '}\\x0a'"},
       {"{\"a\": \x01}", ":1:7: not valid JSON at '\\x01}'"},
@@ -25,5 +26,4 @@ TEST(JsonAssets, MalformedJsonNamesTheLineAndColumn) {
     EXPECT_FALSE(reader.Parse(doc));
     EXPECT_EQ(reader.error(), file.string() + says);
   }
-  std::filesystem::remove(file);
 }

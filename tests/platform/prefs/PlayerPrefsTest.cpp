@@ -8,7 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "StoreFolder.h"
+#include "TempStore.h"
 
 namespace fs = std::filesystem;
 

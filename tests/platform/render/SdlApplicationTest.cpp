@@ -12,6 +12,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/GlContext.h"
+#include "TempFolder.h"
 
 namespace {
 struct FocusProbe : Behaviour {
@@ -107,8 +108,8 @@ TEST_F(SdlApplicationTest, BlurPausesFramesUntilFocusReturnsAndClosingQuits) {
 }
 
 TEST_F(SdlApplicationTest, ScreenshotIsWrittenAfterTheLastFrame) {
-  const std::string path = (std::filesystem::temp_directory_path() / "runaway_shot_test.png").string();
-  std::filesystem::remove(path);
+  const TempFolder dir;
+  const std::string path = (dir / "shot.png").string();
   options.screenshot = path;
   options.frames = 2;
   auto app = Open();
@@ -117,6 +118,5 @@ TEST_F(SdlApplicationTest, ScreenshotIsWrittenAfterTheLastFrame) {
   EXPECT_EQ(app->Run(engine, std::nullopt), "frames");
   ASSERT_TRUE(std::filesystem::exists(path));
   EXPECT_GT(std::filesystem::file_size(path), 100u);
-  std::filesystem::remove(path);
 }
 }  // namespace

@@ -1,4 +1,4 @@
-#include "content/ProgressReport.h"
+#include "flow/ProgressReport.h"
 
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"

@@ -1,4 +1,4 @@
-#include "content/LoadingScreen.h"
+#include "ui/LoadingScreen.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"

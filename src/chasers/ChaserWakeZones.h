@@ -24,9 +24,11 @@ class ChaserWakeZones : public Behaviour {
   /// Zone i wakes chaser i.
   std::vector<Agent*> agents;
   std::vector<GameObject*> zones;
+  /// Height of the course's top face, where the zones stand [Units: m].
+  float courseHeight = 0.0f;
 
   /// Builds one inactive zone per chaser under `parent`, wired to wake it.
-  static ChaserWakeZones* Build(Transform* parent, const std::vector<Agent*>& agents);
+  static ChaserWakeZones* Build(Transform* parent, const std::vector<Agent*>& agents, float courseHeight);
 
   void Start() override;
 };

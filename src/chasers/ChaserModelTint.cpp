@@ -1,4 +1,4 @@
-#include "content/chasers/ChaserModelTint.h"
+#include "chasers/ChaserModelTint.h"
 
 #include "chasers/Agent.h"
 #include "platform/render/MeshRenderer.h"

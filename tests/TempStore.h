@@ -1,30 +1,26 @@
 #pragma once
-// A fresh preference store in its own temporary file for each test, and a way to reopen it as
-// the next launch of the game would.
+// The preference store of one test. StoreFolder gives a fresh folder and the path of a store
+// file in it, closed after the test; TempStore opens a fresh store there and can reopen it as the
+// next launch of the game would.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
+#include "TempFolder.h"
 #include "platform/prefs/PlayerPrefs.h"
 
-class TempStore : public ::testing::Test {
+class StoreFolder : public TempFolderTest {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("runaway-store-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    ASSERT_TRUE(PlayerPrefs::Open((dir_ / "save.db").string()));
-  }
-  void TearDown() override {
-    PlayerPrefs::Close();
-    std::filesystem::remove_all(dir_);
-  }
+  void TearDown() override { PlayerPrefs::Close(); }
+  std::string path = (dir / "save.db").string();
+};
+
+class TempStore : public StoreFolder {
+ protected:
+  void SetUp() override { ASSERT_TRUE(PlayerPrefs::Open(path)); }
   /// Closes the store (committing it) and opens it again, as the next launch does.
   void Relaunch() {
-    std::string path = PlayerPrefs::path();
     PlayerPrefs::Close();
     ASSERT_TRUE(PlayerPrefs::Open(path));
   }
@@ -33,7 +29,6 @@ class TempStore : public ::testing::Test {
   void StoreRaw(const std::string& key, int kind, const std::string& text) {
     PlayerPrefs::SetInt("StoreRaw", 1);
     ASSERT_TRUE(PlayerPrefs::Save());
-    std::string path = PlayerPrefs::path();
     PlayerPrefs::Close();
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
@@ -50,7 +45,7 @@ class TempStore : public ::testing::Test {
   /// The text committed under the key, as a process started now would read it.
   std::string Committed(const std::string& key) {
     sqlite3* db = nullptr;
-    sqlite3_open_v2(PlayerPrefs::path().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &st, nullptr);
     sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
@@ -59,7 +54,4 @@ class TempStore : public ::testing::Test {
     sqlite3_close(db);
     return value;
   }
-
- private:
-  std::filesystem::path dir_;
 };

@@ -2,8 +2,8 @@
 // The tuning of a chaser: a shared, read-only data asset that layouts reference by name.
 #include <string>
 
-#include "chasers/AgentHardnessLevel.h"
 #include "platform/core/Math.h"
+#include "shared/AgentHardnessLevel.h"
 
 class AgentObjectData {
  public:

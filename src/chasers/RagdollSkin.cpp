@@ -1,4 +1,4 @@
-#include "content/chasers/RagdollSkin.h"
+#include "chasers/RagdollSkin.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/render/Renderer.h"

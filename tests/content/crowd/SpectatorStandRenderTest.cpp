@@ -2,7 +2,7 @@
 // top and draw it, the instanced one in a handful of calls; a baked spectator moves on screen.
 #include <gtest/gtest.h>
 
-#include "../platform/render/GlFixture.h"
+#include "../../platform/render/GlFixture.h"
 #include "content/crowd/CrowdTemplates.h"
 #include "content/crowd/SpectatorStand.h"
 #include "platform/core/Log.h"

@@ -1,15 +1,15 @@
-#include "content/ChaserWakeZones.h"
+#include "chasers/ChaserWakeZones.h"
 
 #include "chasers/Agent.h"
 #include "chasers/AgentActivationAreaController.h"
-#include "content/LevelScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 
-ChaserWakeZones* ChaserWakeZones::Build(Transform* parent, const std::vector<Agent*>& agents) {
+ChaserWakeZones* ChaserWakeZones::Build(Transform* parent, const std::vector<Agent*>& agents, float courseHeight) {
   GameObject* root = GameObject::Create("ActivationZones", parent);
   auto* set = root->AddComponent<ChaserWakeZones>();
   set->agents = agents;
+  set->courseHeight = courseHeight;
   for (Agent* agent : agents) {
     GameObject* zone = GameObject::Create("ActivationZone", root->transform());
     zone->SetLayer(Layers::IgnoreRaycast);
@@ -36,7 +36,7 @@ void ChaserWakeZones::Start() {
     Vector3 at = agent->transform()->position();
     at.z += kPastChaser;
     at.x = 0.0f;
-    at.y = LevelScene::kPlatformHeight;
+    at.y = courseHeight;
     zones[i]->transform()->SetPosition(at);
     zones[i]->SetActive(true);
   }

@@ -1,4 +1,4 @@
-#include "content/DeveloperKeys.h"
+#include "flow/DeveloperKeys.h"
 
 #include <algorithm>
 #include <string>

@@ -1,0 +1,3 @@
+#pragma once
+// A lower folder: may be included from above.
+struct Down {};

@@ -1,0 +1,3 @@
+#pragma once
+// Closes the circle.
+#include "up/Up.h"
