@@ -116,7 +116,9 @@ TEST_F(AutoplayTest, TenLevelsInARowThroughTheResultPanelsAgreeWithTheStore) {
     EXPECT_EQ(l["coinsAfter"], coins);
     EXPECT_EQ(l["levelAfter"], level);
     EXPECT_EQ(l["layoutAfter"] != l["layout"], movedOn) << "a won or skipped level leads to the next layout, a retry to the same";
-    if (i > 0) EXPECT_EQ(l["layout"], levels[i - 1]["layoutAfter"]);
+    if (i > 0) {
+      EXPECT_EQ(l["layout"], levels[i - 1]["layoutAfter"]);
+    }
   }
   EXPECT_TRUE(claimedByVideo) << "the bot claims by video too";
 
