@@ -33,7 +33,8 @@ RectTransform* Stretched(const std::string& name, Transform* parent) {
 // A full-screen panel: a dim veil that takes every press, so nothing under it starts a run.
 GameObject* Panel(const std::string& name, Transform* canvas, const Color& veil) {
   RectTransform* panel = Stretched(name, canvas);
-  Image* back = CanvasWidgets::AddImage(panel, Sprites::White(), veil, Image::Type::Sliced);
+  Image* back = CanvasWidgets::AddImage(panel, nullptr, veil);
+  back->preserveAspect = false;
   back->raycastTarget = true;
   panel->gameObject()->SetActive(false);
   return panel->gameObject();
@@ -85,7 +86,7 @@ void CoinAmount(RectTransform* face, float x, int coins, int size) {
 
 void BuildSuccess(UIManager& ui, Transform* canvas) {
   const Ref<UIManager> owner(&ui);
-  ui.successPanel = Panel("SuccessPanel", canvas, Color(0.02f, 0.04f, 0.12f, 0.55f));
+  ui.successPanel = Panel("SuccessPanel", canvas, Color(0.02f, 0.04f, 0.12f, 0.6f));
   Transform* panel = ui.successPanel->transform();
 
   RectTransform* caption = RectTransform::CreateAnchored("SuccessText", panel, {0.5f, 0.5f}, {0, 520}, {900, 460});
@@ -116,7 +117,7 @@ void BuildSuccess(UIManager& ui, Transform* canvas) {
 
 void BuildFailure(UIManager& ui, Transform* canvas) {
   const Ref<UIManager> owner(&ui);
-  ui.failPanel = Panel("FailPanel", canvas, Color(0.12f, 0.02f, 0.04f, 0.55f));
+  ui.failPanel = Panel("FailPanel", canvas, Color(0.16f, 0.02f, 0.05f, 0.6f));
   Transform* panel = ui.failPanel->transform();
   Banner("Banner", panel, "FAILED", kRed, 620);
 

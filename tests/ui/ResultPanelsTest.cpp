@@ -1,0 +1,306 @@
+// The result panels in the real main scene, headless, pressed through the pointer as a player
+// would: what each claim pays and when the next level follows, the failure panel's skip and
+// retry, and the rewarded video's part in both.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "TempStore.h"
+#include "content/MainScene.h"
+#include "flow/GameManager.h"
+#include "flow/LevelManager.h"
+#include "persistence/LevelData.h"
+#include "platform/app/FrameDriver.h"
+#include "platform/app/HeadlessApplication.h"
+#include "platform/app/RunReport.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/sdk/HouseAdScreen.h"
+#include "platform/sdk/HouseAdVideo.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "runner/Player.h"
+#include "services/AdManager.h"
+#include "ui/InGameNotificationManager.h"
+#include "ui/UIManager.h"
+
+namespace {
+class ResultPanelsTest : public TempStore {
+ protected:
+  void SetUp() override {
+    TempStore::SetUp();
+    Input::Reset();
+    RunReport::Reset();
+    MainScene::Register();
+  }
+  void TearDown() override {
+    FrameDriver::SetInputSource(nullptr);
+    TempStore::TearDown();
+  }
+  // A store as a new player's, for the next case of a table.
+  void FreshStore() {
+    PlayerPrefs::Close();
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+  }
+
+  // Plays the game headless. Once the first level is ready, `step` runs every frame with the
+  // seconds since then (unscaled) and returns false to end the game.
+  void Play(const std::function<bool(double)>& step, float seconds) {
+    std::optional<double> readyAt;
+    FrameDriver::SetInputSource([&] {
+      if (fingerDown_) {
+        Input::PointerUp(tapX_, tapY_);
+        fingerDown_ = false;
+      }
+      if (!readyAt && LevelReady()) readyAt = Time::unscaledTime;
+      if (readyAt && !step(Time::unscaledTime - *readyAt)) Application::Quit();
+    });
+    AppOptions options;
+    options.headless = true;
+    options.frames = static_cast<int>(seconds * 60.0f);
+    Engine engine;
+    ASSERT_NE(SceneManager::LoadScene(MainScene::kBuildIndex), nullptr);
+    // As the settings would have it, before the video SDK starts loading.
+    Video().noFill = noFill;
+    Video().videoSeconds = videoSeconds;
+    HeadlessApplication(options).Run(engine, std::nullopt);
+    FrameDriver::SetInputSource(nullptr);
+  }
+
+  static bool LevelReady() {
+    GameManager* gm = GameManager::Instance();
+    return gm && gm->gameStates == GameStates::Play && gm->playerController;
+  }
+  static std::string Layout() {
+    const SavedLevelData* layout = LevelManager::Instance()->FindCurrentLevelData();
+    return layout ? layout->name : "";
+  }
+  static void EndRun(GameStates result) { GameManager::Instance()->gameStates = result; }
+  static bool Shown(GameObject* go) { return go && go->activeInHierarchy(); }
+  static float Scale(GameObject* go) { return go->transform()->localScale().x; }
+  static HouseAdVideo& Video() { return *FindObjectOfType<HouseAdVideo>(); }
+  static HouseAdScreen& AdScreen() { return *FindObjectOfType<HouseAdScreen>(); }
+  static bool ToastSays(const std::string& text) {
+    for (GameObject* toast : InGameNotificationManager::instance->SingleNotis) {
+      if (Shown(toast) && toast->GetComponentInChildren<Text>()->text == text) return true;
+    }
+    return false;
+  }
+
+  // A tap at the centre of the button under `root`: down now, up in the next frame. Like a
+  // finger, it lands on whatever is on top there.
+  void Tap(GameObject* root) {
+    Button* button = root->GetComponentInChildren<Button>();
+    ASSERT_NE(button, nullptr) << root->name();
+    const Rect r = button->GetComponent<RectTransform>()->screenRect();
+    tapX_ = r.x + r.width * 0.5f;
+    tapY_ = r.y + r.height * 0.5f;
+    Input::PointerDown(tapX_, tapY_);
+    fingerDown_ = true;
+  }
+
+  // Each step runs once, in order, at the first frame its time has come; steps at one time run
+  // in separate frames.
+  struct Step {
+    double at;
+    std::function<void()> act;
+  };
+  // Plays the steps from the first level ready; the game ends after the last one.
+  void PlaySteps(std::vector<Step> steps, float seconds = 40.0f) {
+    size_t next = 0;
+    Play([&](double t) {
+      if (next < steps.size() && t >= steps[next].at) steps[next++].act();
+      return next < steps.size();
+    }, seconds);
+    EXPECT_EQ(next, steps.size()) << "the game ended before every step ran";
+  }
+
+  /// The house ads have nothing to show.
+  bool noFill = false;
+  /// Short videos keep the tests short [Units: s].
+  float videoSeconds = 1.0f;
+  bool fingerDown_ = false;
+  float tapX_ = 0.0f, tapY_ = 0.0f;
+};
+
+// The success panel shows 2 s after the result; the plain claim button has popped in 2.5 s later.
+constexpr double kPlainReady = 4.6;
+constexpr double kVideoReady = 3.1;
+}  // namespace
+
+TEST_F(ResultPanelsTest, APlainClaimPaysFiftyAtOnceAndTheNextLevelFollowsItsWait) {
+  std::string first;
+  UIManager* ui = nullptr;
+  PlaySteps({
+      {0.0, [&] {
+         ui = UIManager::Instance();
+         first = Layout();
+         EndRun(GameStates::Success);
+       }},
+      {2.05, [&] {
+         EXPECT_TRUE(Shown(ui->successPanel));
+         EXPECT_LT(Scale(ui->moneyButton), 1.0f) << "the plain claim pops in last";
+       }},
+      {kPlainReady, [&] { Tap(ui->moneyButton); }},
+      {kPlainReady + 0.05, [&] {
+         EXPECT_EQ(LevelData::playerCoinCount, 50);
+         EXPECT_EQ(Committed("PlayerCoinCount"), "50") << "a credit is committed when it is paid";
+       }},
+      // Presses during the claim's wait pay nothing more.
+      {kPlainReady + 1.0, [&] { Tap(ui->moneyButton); }},
+      {kPlainReady + 1.5, [&] { Tap(ui->moneyButton_Ad); }},
+      {kPlainReady + 3.4, [&] {
+         EXPECT_EQ(LevelData::playerCoinCount, 50);
+         EXPECT_FALSE(AdScreen().isOpen());
+         EXPECT_TRUE(Shown(ui->successPanel)) << "the claim waits 3.5 s";
+       }},
+      {kPlainReady + 3.6, [&] { EXPECT_FALSE(Shown(ui->successPanel)); }},
+      {kPlainReady + 10.0, [&] {
+         ASSERT_TRUE(LevelReady());
+         EXPECT_NE(Layout(), first);
+         EXPECT_EQ(LevelData::uILevelIndex, 2);
+         EXPECT_EQ(LevelData::playerCoinCount, 50);
+       }},
+  });
+}
+
+TEST_F(ResultPanelsTest, AVideoClaimPaysOneHundredAndFiftyOnceWhenTheWatchedVideoCloses) {
+  UIManager* ui = nullptr;
+  PlaySteps({
+      {0.0, [&] {
+         ui = UIManager::Instance();
+         EndRun(GameStates::Success);
+       }},
+      {kVideoReady, [&] { Tap(ui->moneyButton_Ad); }},
+      {kVideoReady + 0.5, [&] {
+         EXPECT_TRUE(AdScreen().isOpen());
+         // Presses during the video land on it, not on the panel under it.
+         Tap(ui->moneyButton);
+       }},
+      {kVideoReady + 1.5, [&] {
+         EXPECT_EQ(LevelData::playerCoinCount, 0) << "nothing is paid before the video closes";
+         ASSERT_TRUE(Shown(AdScreen().closeButton.get()));
+         // The SDK says twice that the reward was granted.
+         AdManager::instance->OnVideoComplete(HouseAdVideo::kPlacement);
+         Tap(AdScreen().closeButton.get());
+       }},
+      {kVideoReady + 1.7, [&] {
+         EXPECT_EQ(LevelData::playerCoinCount, 150);
+         EXPECT_EQ(Committed("PlayerCoinCount"), "150");
+         // And the close comes twice.
+         AdManager::instance->OnVideoDismiss();
+       }},
+      {kVideoReady + 5.3, [&] {
+         EXPECT_EQ(LevelData::playerCoinCount, 150) << "a reward is paid once";
+         EXPECT_FALSE(Shown(ui->successPanel)) << "the claim ends 3.5 s after the video";
+         EXPECT_EQ(LevelData::uILevelIndex, 2) << "one level on";
+       }},
+  });
+}
+
+TEST_F(ResultPanelsTest, AVideoClosedEarlyPaysNothingAndLeavesTheClaimFree) {
+  UIManager* ui = nullptr;
+  videoSeconds = 8.0f;
+  PlaySteps({
+      {0.0, [&] {
+         ui = UIManager::Instance();
+         EndRun(GameStates::Success);
+       }},
+      {kVideoReady, [&] { Tap(ui->moneyButton_Ad); }},
+      {kVideoReady + 1.0, [&] { Tap(AdScreen().skipButton.get()); }},
+      {kVideoReady + 1.3, [&] {
+         EXPECT_FALSE(AdScreen().isOpen());
+         EXPECT_EQ(LevelData::playerCoinCount, 0);
+         EXPECT_FALSE(ui->moneyCollected);
+         EXPECT_TRUE(Shown(ui->successPanel));
+       }},
+      {kPlainReady + 1.0, [&] { Tap(ui->moneyButton); }},
+      {kPlainReady + 1.2, [&] { EXPECT_EQ(LevelData::playerCoinCount, 50) << "the plain claim still pays"; }},
+  });
+}
+
+TEST_F(ResultPanelsTest, WithNoVideoToShowTheClaimMovesOnAtOnceUnpaidAndSaysTryAgain) {
+  UIManager* ui = nullptr;
+  noFill = true;
+  PlaySteps({
+      {0.0, [&] {
+         ui = UIManager::Instance();
+         EndRun(GameStates::Success);
+       }},
+      {kVideoReady, [&] { Tap(ui->moneyButton_Ad); }},
+      {kVideoReady + 0.2, [&] {
+         EXPECT_TRUE(ToastSays("TRY AGAIN"));
+         EXPECT_FALSE(Shown(ui->successPanel));
+         EXPECT_FALSE(AdScreen().isOpen());
+         EXPECT_EQ(LevelData::playerCoinCount, 0);
+       }},
+      {kVideoReady + 8.0, [&] {
+         EXPECT_TRUE(LevelReady());
+         EXPECT_EQ(LevelData::uILevelIndex, 2);
+       }},
+  });
+}
+
+TEST_F(ResultPanelsTest, TheFailurePanelSkipsByVideoOrRetriesTheSameLayout) {
+  struct Case {
+    const char* name;
+    bool retry;
+    bool noFill;
+    int levelAfter;
+    bool sameLayout;
+  };
+  for (const Case& c : {Case{"retry", true, false, 1, true}, Case{"skip after a watched video", false, false, 2, false},
+                        Case{"skip with no video", false, true, 1, true}}) {
+    SCOPED_TRACE(c.name);
+    FreshStore();
+    noFill = c.noFill;
+    std::string first;
+    UIManager* ui = nullptr;
+    PlaySteps({
+        {0.0, [&] {
+           ui = UIManager::Instance();
+           first = Layout();
+           EndRun(GameStates::Fail);
+         }},
+        // The skip is at full size 1 s after the panel shows; the retry starts 3 s after it.
+        {3.02, [&] {
+           EXPECT_TRUE(Shown(ui->failPanel));
+           EXPECT_FLOAT_EQ(Scale(ui->skipButton), 1.0f);
+           EXPECT_FLOAT_EQ(Scale(ui->retryButton), 0.0f);
+         }},
+        {5.4, [&] { EXPECT_LT(Scale(ui->retryButton), 1.0f); }},
+        {5.55, [&] {
+           EXPECT_FLOAT_EQ(Scale(ui->retryButton), 1.0f);
+           Tap(c.retry ? ui->retryButton : ui->skipButton);
+         }},
+        {5.8, [&] {
+           if (c.noFill) {
+             EXPECT_TRUE(ToastSays("TRY AGAIN"));
+           }
+           EXPECT_EQ(AdScreen().isOpen(), !c.retry && !c.noFill);
+         }},
+        {7.0, [&] {
+           if (AdScreen().isOpen()) Tap(AdScreen().closeButton.get());
+         }},
+        {16.0, [&] {
+           EXPECT_EQ(LevelData::uILevelIndex, c.levelAfter);
+           EXPECT_EQ(Committed("UILevelIndex"), std::to_string(c.levelAfter));
+           if (c.noFill) {
+             EXPECT_TRUE(Shown(ui->failPanel)) << "without a video the panel stays";
+           } else {
+             ASSERT_TRUE(LevelReady());
+             EXPECT_EQ(Layout() == first, c.sameLayout);
+           }
+         }},
+    });
+  }
+}
