@@ -10,6 +10,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "runner/BezierRoute.h"
 #include "runner/CameraFollow.h"
+#include "runner/CameraRig.h"
 #include "runner/Player.h"
 #include "runner/PlayerAnimatorSub.h"
 
@@ -69,6 +70,7 @@ void AddBody(Player* player, PartBuilder& parts, Transform* car) {
 
 CameraFollow* AddCamera(Player* player) {
   Transform* rig = PartBuilder::Pivot("CameraRig", player->transform(), Vector3::zero());
+  rig->gameObject()->AddComponent<CameraRig>()->body = player->player;
   GameObject* go = GameObject::Create("Main Camera", rig);
   go->SetTag("MainCamera");
   auto* cam = go->AddComponent<Camera>();
