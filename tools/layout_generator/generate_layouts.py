@@ -34,13 +34,15 @@ CRAWLER_ALONG = 2.0
 CRAWLER_LANDING = 2.5
 
 # name: (AgentRadius, AgentFollowRadius, AgentMovementSpeed, colour, hardness)
+# The colours are deep, so that a chaser reads against every bright tile look and theme paint
+# the course can show, whatever their hue, and none is of the red of the runner's first skin.
 AGENTS = {
-    "very_easy": (3, 10, 6, [0.55, 0.85, 0.35, 1], "VeryEasy"),
-    "easy": (3, 12, 7, [0.3, 0.75, 0.95, 1], "Easy"),
-    "medium": (4, 14, 8, [1.0, 0.75, 0.2, 1], "Medium"),
-    "hard": (4, 16, 10, [1.0, 0.45, 0.2, 1], "Hard"),
-    "insane": (5, 18, 11, [0.9, 0.15, 0.3, 1], "Insane"),
-    "giant": (6, 12, 5, [0.55, 0.3, 0.85, 1], "Giant"),
+    "very_easy": (3, 10, 6, [0.13, 0.4, 0.16, 1], "VeryEasy"),
+    "easy": (3, 12, 7, [0.1, 0.24, 0.58, 1], "Easy"),
+    "medium": (4, 14, 8, [0.5, 0.3, 0.06, 1], "Medium"),
+    "hard": (4, 16, 10, [0.04, 0.34, 0.36, 1], "Hard"),
+    "insane": (5, 18, 11, [0.16, 0.1, 0.22, 1], "Insane"),
+    "giant": (6, 12, 5, [0.3, 0.12, 0.5, 1], "Giant"),
 }
 
 ROTATING = {"Rotator": "rotatorTurnSpeed", "RotatorH": "rotatorTurnSpeedH", "Door1": "door1TurnSpeed", "Door2": "door2TurnSpeed"}
