@@ -81,9 +81,10 @@ CameraFollow* AddCamera(Player* player) {
   // Menu: in front of the runner, a little above its face, looking back at it.
   follow->camStartPos = {0.0f, 1.6f, 4.2f};
   follow->camStartRot = {12.0f, 180.0f, 0.0f};
-  // Run: behind and above, looking down the course over the runner's head.
-  follow->camFollowPos = {0.0f, 5.5f, -7.0f};
-  follow->camFollowRot = {28.0f, 0.0f, 0.0f};
+  // Run: behind and above, looking down the course over the runner's head, high enough to pass
+  // over the beams of the trap frames rather than through them and their raised blades.
+  follow->camFollowPos = {0.0f, 7.5f, -8.0f};
+  follow->camFollowRot = {36.0f, 0.0f, 0.0f};
   follow->smoothSpeed = 3.0f;
   follow->startSmoothSpeed = 3.0f;
   return follow;
