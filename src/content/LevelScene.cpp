@@ -9,6 +9,7 @@
 
 #include "chasers/Agent.h"
 #include "content/ChaserWakeZones.h"
+#include "content/LevelAtmosphere.h"
 #include "content/chasers/ChaserModelSet.h"
 #include "content/chasers/ChaserPrefab.h"
 #include "content/course/BombPrefab.h"
@@ -25,6 +26,7 @@
 #include "course/FinishLineController.h"
 #include "flow/InGameLevelController.h"
 #include "flow/LevelManager.h"
+#include "persistence/LevelData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
@@ -78,20 +80,15 @@ struct LevelBuild {
 };
 
 void BuildEnvironment(LevelBuild& b) {
-  RenderSettings::ambientLight = Color(0.55f, 0.57f, 0.66f);
-  RenderSettings::fog = true;
-  RenderSettings::fogColor = Color(0.80f, 0.89f, 0.98f);
   RenderSettings::fogStartDistance = 35.0f;
   RenderSettings::fogEndDistance = 120.0f;
-  RenderSettings::skyColor = Color(0.40f, 0.66f, 0.98f);
-  RenderSettings::horizonColor = RenderSettings::fogColor;
 
   GameObject* sun = GameObject::Create("Directional Light", b.root);
   sun->transform()->SetEulerAngles({50, -30, 0});
   Light* light = sun->AddComponent<Light>();
   light->intensity = 0.9f;
   light->shadowStrength = 0.5f;
-  light->color = Color(1.0f, 0.97f, 0.9f);
+  LevelAtmosphere::ForLevel(LevelData::uILevelIndex).Apply(*light);
 
   GameObject* ground = GameObject::Create("Ground", b.root);
   ground->transform()->SetPosition({0, -0.02f, 250.0f});
