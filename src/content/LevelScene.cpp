@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chasers/Agent.h"
+#include "chasers/ChaserKnockOutWatch.h"
 #include "content/ChaserWakeZones.h"
 #include "content/LevelAtmosphere.h"
 #include "content/chasers/ChaserModelSet.h"
@@ -36,6 +37,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/RenderSettings.h"
+#include "runner/CameraRig.h"
 #include "runner/Player.h"
 #include "ui/UIManager.h"
 
@@ -294,6 +296,14 @@ void LevelScene::Build(SceneSteps& steps) {
   steps.Add([b] {
     BuildFinish(*b);
     ChaserWakeZones::Build(b->root, b->chasers);
+    // A chaser knocked out behind the runner, where the camera does not look, is shown by a
+    // look back.
+    auto* watch = GameObject::Create("KnockOutWatch", b->root)->AddComponent<ChaserKnockOutWatch>();
+    for (Agent* agent : b->chasers) watch->agents.emplace_back(agent);
+    Ref<CameraRig> rig = b->runner.cameraRig;
+    watch->onKnockedOut = [rig](const Vector3& at) {
+      if (rig) rig->LookBack(at.z);
+    };
     // Assembly runs when the whole scene wakes, after everything built before it.
     auto* level = GameObject::Create("InGameLevelController", b->root)->AddComponent<InGameLevelController>();
     const LevelBuild::Pools& p = b->pools;

@@ -1,9 +1,13 @@
 // The level camera keeps the runner in its view while a knock-back throws the body back down the
-// course and while the body drifts forward again, seen through the real runner prefab.
+// course and while the body drifts forward again, seen through the real runner prefab; and a
+// look back shows, for a moment, what happens behind the runner.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "RunnerRig.h"
 #include "platform/render/Camera.h"
+#include "runner/CameraRig.h"
 
 namespace {
 struct KnockBacks {
@@ -54,5 +58,42 @@ TEST(CameraRigTest, TheRunnerStaysInViewDuringAndAfterKnockBacks) {
     }
     EXPECT_GT(lowest, 0.02f) << "the runner left the bottom of the view at frame " << worst;
     EXPECT_LT(rig.body->localPosition().z, 0.0f) << "the body is still drifting forward: the check covered the drift";
+  }
+}
+
+TEST(CameraRigTest, ALookBackShowsAPointBehindTheRunnerForAMomentAndKeepsTheRunnerInView) {
+  Screen::SetSize(1080, 1920);
+  RunnerRig rig;
+  const Camera* camera = rig.prefab.camera->GetComponent<Camera>();
+  CameraRig* cameraRig = rig.prefab.cameraRig;
+  ASSERT_NE(cameraRig, nullptr);
+  rig.prefab.camera->isStartPos = false;
+  rig.runner->SetRun();
+  rig.Frames(180);
+  auto inView = [&](const Vector3& p) {
+    const Vector3 v = camera->WorldToViewportPoint(p);
+    return v.z > camera->nearClipPlane && v.x > 0.0f && v.x < 1.0f && v.y > 0.0f && v.y < 1.0f;
+  };
+  const struct {
+    const char* name;
+    float behind;  // of the runner [Units: m]
+    bool pulls;
+  } cases[] = {{"just behind, already in view", 2.0f, false}, {"a trap's length behind", 9.0f, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Vector3 knockedOut = rig.body->position() - Vector3(0.0f, 0.5f, c.behind);
+    cameraRig->LookBack(knockedOut.z);
+    bool seen = false;
+    float most = 0.0f;
+    for (int f = 0; f < 60; ++f) {
+      rig.Frames(1);
+      seen = seen || inView(knockedOut);
+      most = std::max(most, cameraRig->lookBack());
+      EXPECT_TRUE(inView(rig.body->position())) << "frame " << f;
+    }
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(most > 0.5f, c.pulls);
+    rig.Frames(180);
+    EXPECT_LT(cameraRig->lookBack(), 0.05f) << "the camera comes back behind the runner";
   }
 }

@@ -68,9 +68,10 @@ void AddBody(Player* player, PartBuilder& parts, Transform* car) {
   player->particle_hit = burst;
 }
 
-CameraFollow* AddCamera(Player* player) {
+CameraFollow* AddCamera(Player* player, CameraRig*& cameraRig) {
   Transform* rig = PartBuilder::Pivot("CameraRig", player->transform(), Vector3::zero());
-  rig->gameObject()->AddComponent<CameraRig>()->body = player->player;
+  cameraRig = rig->gameObject()->AddComponent<CameraRig>();
+  cameraRig->body = player->player;
   GameObject* go = GameObject::Create("Main Camera", rig);
   go->SetTag("MainCamera");
   auto* cam = go->AddComponent<Camera>();
@@ -105,6 +106,6 @@ RunnerPrefab BuildRunner(Transform* parent) {
   out.player->explosionArea = 12.0f;
   out.player->float_MovementTime = 0.1f;
   AddBody(out.player, parts, out.car);
-  out.camera = AddCamera(out.player);
+  out.camera = AddCamera(out.player, out.cameraRig);
   return out;
 }

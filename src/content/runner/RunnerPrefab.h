@@ -10,12 +10,14 @@
 // length ahead, at the course's height); the builder of the level places it.
 class BezierRoute;
 class CameraFollow;
+class CameraRig;
 class Player;
 class Transform;
 
 struct RunnerPrefab {
   Player* player = nullptr;
   CameraFollow* camera = nullptr;
+  CameraRig* cameraRig = nullptr;
   BezierRoute* route = nullptr;
   Transform* car = nullptr;
 };
