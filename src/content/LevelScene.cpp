@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "chasers/Agent.h"
+#include "chasers/ChaserKnockOutWatch.h"
 #include "chasers/ChaserWakeZones.h"
+#include "content/LevelAtmosphere.h"
 #include "content/chasers/ChaserModelSet.h"
 #include "content/chasers/ChaserPrefab.h"
 #include "content/course/BombPrefab.h"
@@ -25,6 +27,7 @@
 #include "course/FinishLineController.h"
 #include "flow/InGameLevelController.h"
 #include "flow/LevelManager.h"
+#include "persistence/LevelData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
@@ -34,6 +37,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/RenderSettings.h"
+#include "runner/CameraRig.h"
 #include "runner/Player.h"
 #include "ui/UIManager.h"
 
@@ -78,20 +82,15 @@ struct LevelBuild {
 };
 
 void BuildEnvironment(LevelBuild& b) {
-  RenderSettings::ambientLight = Color(0.55f, 0.57f, 0.66f);
-  RenderSettings::fog = true;
-  RenderSettings::fogColor = Color(0.80f, 0.89f, 0.98f);
   RenderSettings::fogStartDistance = 35.0f;
   RenderSettings::fogEndDistance = 120.0f;
-  RenderSettings::skyColor = Color(0.40f, 0.66f, 0.98f);
-  RenderSettings::horizonColor = RenderSettings::fogColor;
 
   GameObject* sun = GameObject::Create("Directional Light", b.root);
   sun->transform()->SetEulerAngles({50, -30, 0});
   Light* light = sun->AddComponent<Light>();
   light->intensity = 0.9f;
   light->shadowStrength = 0.5f;
-  light->color = Color(1.0f, 0.97f, 0.9f);
+  LevelAtmosphere::ForLevel(LevelData::uILevelIndex).Apply(*light);
 
   GameObject* ground = GameObject::Create("Ground", b.root);
   ground->transform()->SetPosition({0, -0.02f, 250.0f});
@@ -297,6 +296,14 @@ void LevelScene::Build(SceneSteps& steps) {
   steps.Add([b] {
     BuildFinish(*b);
     ChaserWakeZones::Build(b->root, b->chasers, LevelScene::kPlatformHeight);
+    // A chaser knocked out behind the runner, where the camera does not look, is shown by a
+    // look back.
+    auto* watch = GameObject::Create("KnockOutWatch", b->root)->AddComponent<ChaserKnockOutWatch>();
+    for (Agent* agent : b->chasers) watch->agents.emplace_back(agent);
+    Ref<CameraRig> rig = b->runner.cameraRig;
+    watch->onKnockedOut = [rig](const Vector3& at) {
+      if (rig) rig->LookBack(at.z);
+    };
     // Assembly runs when the whole scene wakes, after everything built before it.
     auto* level = GameObject::Create("InGameLevelController", b->root)->AddComponent<InGameLevelController>();
     const LevelBuild::Pools& p = b->pools;

@@ -1,6 +1,7 @@
 // The chaser prefab with the real baked models: the tuning picks one model and its ragdoll,
 // the ragdoll is stowed and shaped like its model, and the tint reaches model and ragdoll.
 #include "ChaserScene.h"
+#include "chasers/ChaserKnockOutWatch.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Shader.h"
 
@@ -89,6 +90,23 @@ TEST_F(ChaserPrefabTest, ASwitchedOnRagdollTakesTheTintToEveryBone) {
   auto renderers = ragdollRoot->gameObject()->GetComponentsInChildren<MeshRenderer>();
   ASSERT_GE(renderers.size(), agent->ragdollRgbd.size());
   for (MeshRenderer* r : renderers) EXPECT_EQ(r->propertyBlock().GetColor(color), agent->objectData->AgentColor);
+}
+
+TEST_F(ChaserPrefabTest, TheKnockOutWatchTellsOnceWhereAChaserWentDownAsARagdollAndNotOfOneThatFalls) {
+  Agent* ragdolled = Chaser({1, 1.5f, 4}, AgentHardnessLevel::Hard);
+  Agent* falling = Chaser({-1, 1.5f, 8}, AgentHardnessLevel::Easy);
+  auto* watch = GameObject::Create("watch")->AddComponent<ChaserKnockOutWatch>();
+  watch->agents = {ragdolled, falling};
+  std::vector<Vector3> told;
+  watch->onKnockedOut = [&](const Vector3& at) { told.push_back(at); };
+  engine.RunFrame(kFrame);
+  EXPECT_TRUE(told.empty()) << "standing chasers";
+
+  falling->FallToVoid();
+  ragdolled->SetRagdollStatus(true);
+  for (int i = 0; i < 10; ++i) engine.RunFrame(kFrame);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NEAR(told[0].z, 4.0f, 0.5f);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The seven trap prefabs: each one's hit zones cover the hazard parts that are drawn, so a
-// chaser touching what the player sees is knocked out.
+// chaser touching what the player sees is knocked out; and none reaches up into the running
+// camera's path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,7 +11,9 @@
 #include "content/course/TrapPrefabs.h"
 #include "course/MovingTrapController.h"
 #include "course/RotatingTrapController.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "runner/CameraFollow.h"
 
 namespace {
 const Vector3 kTrapAt{0.0f, 0.0f, 20.0f};
@@ -66,5 +70,37 @@ TEST(TrapPrefabTest, AChaserTouchingAnyDrawnHazardNearItsEndIsKnockedOut) {
       rig.Frames(2);
       EXPECT_TRUE(CourseRig::KnockedOut(*chaser)) << kind.name << " " << hazard;
     }
+  }
+}
+
+TEST(TrapPrefabTest, TheRunningCameraPassesAboveEveryPartOfEveryTrap) {
+  // Traps stand on the course's top; the runner's root runs half a metre above it [Units: m].
+  constexpr float kCourseTop = 1.5f;
+  constexpr float kRunnerRoot = 2.0f;
+  const TrapType kinds[] = {TrapType::Rotator, TrapType::RotatorH, TrapType::Door1, TrapType::Door2, TrapType::Gyotin, TrapType::GyotinDouble,
+                            TrapType::WreckingBall};
+  CourseRig rig;
+  rig.AddRunner({0.0f, kRunnerRoot, 0.0f});
+  const CameraFollow* follow = CameraFollow::Instance.get();
+  ASSERT_NE(follow, nullptr);
+  const Camera* camera = follow->GetComponent<Camera>();
+  ASSERT_NE(camera, nullptr);
+  // The near plane's corners reach a little further than its centre.
+  const float cameraBottom = kRunnerRoot + follow->camFollowPos.y - 1.5f * camera->nearClipPlane;
+  for (TrapType kind : kinds) {
+    GameObject* trap = nullptr;
+    {
+      PrefabScope scope;
+      trap = TrapPrefabs::Build(kind, nullptr, rig.parts);
+      trap->transform()->SetPosition({0.0f, kCourseTop, 30.0f});
+    }
+    // Blades at both ends of their stroke.
+    float top = -1.0f;
+    std::vector<MovingTrapController*> blades = trap->GetComponentsInChildren<MovingTrapController>();
+    for (bool up : {false, true}) {
+      for (auto* blade : blades) blade->movingPart->transform()->SetLocalPosition(up ? blade->movingPartStartPos : blade->movingPartFinalPos);
+      for (auto* r : trap->GetComponentsInChildren<MeshRenderer>()) top = std::max(top, r->bounds().max().y);
+    }
+    EXPECT_LT(top, cameraBottom) << trap->name() << ": the camera would cut through its top";
   }
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "TempFolder.h"
@@ -28,6 +29,11 @@ class AutoplayTest : public TempFolderTest {
     return Run("--layout " + std::to_string(layout) + " --seed " + std::to_string(seed), tag);
   }
   nlohmann::json Run(const std::string& flags, const std::string& tag) {
+    nlohmann::json report = Report(flags, tag);
+    return report.is_null() ? report : report["autoplay"];
+  }
+  // The whole report of a run with `flags`, or null.
+  nlohmann::json Report(const std::string& flags, const std::string& tag) {
     fs::path data = dir / (tag + "-data");
     fs::path report = dir / (tag + ".json");
     std::string cmd = "'" + Binary() + "' --headless --autoplay " + flags + " --frames 20000 --data-dir '" + data.string() + "' --report '" +
@@ -35,61 +41,76 @@ class AutoplayTest : public TempFolderTest {
     if (std::system(cmd.c_str()) != 0) return nullptr;
     std::ifstream in(report);
     auto json = nlohmann::json::parse(in, nullptr, false);
-    return json.is_discarded() ? nullptr : json["autoplay"];
+    return json.is_discarded() ? nullptr : json;
+  }
+  // Plays each (layout, seed) once, as many games at once as the machine has cores (more only
+  // makes each one slower); the "autoplay" sections in the same order.
+  std::vector<nlohmann::json> PlayAll(const std::vector<std::pair<int, int>>& runs) {
+    std::vector<nlohmann::json> results(runs.size());
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> workers;
+    for (unsigned w = 0; w < std::max(2u, std::thread::hardware_concurrency()); ++w) {
+      workers.emplace_back([&] {
+        for (size_t i = next++; i < runs.size(); i = next++) {
+          const auto [layout, seed] = runs[i];
+          results[i] = Play(layout, seed, "layout" + std::to_string(layout) + "-seed" + std::to_string(seed));
+        }
+      });
+    }
+    for (auto& w : workers) w.join();
+    return results;
   }
 
 };
 
 // What must not differ between two runs of one seed: everything but the wall-clock costs.
-nlohmann::json WithoutCosts(nlohmann::json levels) {
-  for (auto& level : levels) level.erase("frameCost");
-  return levels;
+nlohmann::json WithoutCosts(nlohmann::json report) {
+  report.erase("frameCost");
+  if (report.contains("autoplay")) {
+    for (auto& level : report["autoplay"]["levels"]) level.erase("frameCost");
+  }
+  return report;
 }
 }  // namespace
 
 TEST_F(AutoplayTest, TheBotWinsEveryLayout) {
   constexpr int kLayouts = 30;
-  std::vector<nlohmann::json> results(kLayouts);
-  // As many games at once as the machine has cores: more only makes each one slower.
-  std::atomic<int> next{0};
-  std::vector<std::thread> runs;
-  const unsigned workers = std::max(2u, std::thread::hardware_concurrency());
-  for (unsigned w = 0; w < workers; ++w) {
-    runs.emplace_back([&] {
-      for (int k = next++; k < kLayouts; k = next++) results[static_cast<size_t>(k)] = Play(k, 1, "layout" + std::to_string(k));
-    });
+  std::vector<std::pair<int, int>> runs;
+  for (int k = 0; k < kLayouts; ++k) runs.emplace_back(k, 1);
+  // Other seeds knock the runner back to other sides: on the longest layouts, with the most
+  // chasers waiting at turning traps, that must not cost the level either. (scripts/soak plays
+  // every layout with them.)
+  for (int seed : {2, 3}) {
+    for (int k : {25, 27, 29}) runs.emplace_back(k, seed);
   }
-  for (auto& run : runs) run.join();
+  const std::vector<nlohmann::json> results = PlayAll(runs);
 
-  int won = 0;
   std::string lost;
-  for (int k = 0; k < kLayouts; ++k) {
-    const auto& r = results[static_cast<size_t>(k)];
-    ASSERT_FALSE(r.is_null()) << "layout " << k << " did not finish with a report";
-    ASSERT_EQ(r["levels"].size(), 1u) << "layout " << k;
+  for (size_t i = 0; i < runs.size(); ++i) {
+    const auto& r = results[i];
+    const std::string what = "layout " + std::to_string(runs[i].first) + " seed " + std::to_string(runs[i].second);
+    ASSERT_FALSE(r.is_null()) << what << " did not finish with a report";
+    ASSERT_EQ(r["levels"].size(), 1u) << what;
     const auto& level = r["levels"][0];
     for (const char* field : {"layout", "result", "time", "chasersWoken", "chasersKnockedOut", "bombFired", "frameCost"}) {
       EXPECT_TRUE(level.contains(field)) << field;
     }
-    EXPECT_GT(level["chasersWoken"].get<int>(), 0) << "layout " << k << ": the runner wakes chasers";
-    if (level["result"] == "Success") {
-      ++won;
-    } else {
-      lost += " " + std::to_string(k);
-    }
+    EXPECT_GT(level["chasersWoken"].get<int>(), 0) << what << ": the runner wakes chasers";
+    if (level["result"] != "Success") lost += " (" + what + ")";
   }
   // Every layout is tuned so that a careful player wins it.
-  EXPECT_EQ(won, kLayouts) << "layouts the bot lost:" << lost;
+  EXPECT_EQ(lost, "") << "runs the bot lost";
 }
 
 TEST_F(AutoplayTest, TheSameSeedPlaysTheSameRun) {
   nlohmann::json first, second;
-  std::thread other([&] { second = Play(5, 7, "b"); });
-  first = Play(5, 7, "a");
+  std::thread other([&] { second = Report("--layout 5 --seed 7", "b"); });
+  first = Report("--layout 5 --seed 7", "a");
   other.join();
   ASSERT_FALSE(first.is_null());
   ASSERT_FALSE(second.is_null());
-  EXPECT_EQ(WithoutCosts(first["levels"]), WithoutCosts(second["levels"]));
+  ASSERT_EQ(first["autoplay"]["levels"].size(), 1u);
+  EXPECT_EQ(WithoutCosts(first), WithoutCosts(second));
 }
 
 TEST_F(AutoplayTest, TenLevelsInARowThroughTheResultPanelsAgreeWithTheStore) {

@@ -1,6 +1,7 @@
 // The built game played headless on every layout by two careless players: one who only taps to
 // start and never steers, and one who weaves the finger left and right all the way. Whoever
-// plays, every level has to end, won or lost. (scripts/soak plays the same over more seeds.)
+// plays, every level has to end, won or lost; and from level 4 on, the course punishes the one
+// who never steers. (scripts/soak plays the same over more seeds.)
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -22,6 +23,10 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr int kLayouts = 30;
+// Levels 1 to 3 (layouts 0 to 2) teach; from the next one on, a runner who never steers loses
+// at least this share of the layouts.
+constexpr int kFirstDangerousLayout = 3;
+constexpr double kNeverSteeringLosses = 0.8;
 // The run starts with a tap at this time, once the first level is ready [Units: s].
 constexpr double kTapAt = 2.0;
 // The runner's forward speed, and what a level may take beyond running its length straight:
@@ -100,7 +105,7 @@ class CarelessPlayerTest : public TempFolderTest {
 };
 }  // namespace
 
-TEST_F(CarelessPlayerTest, EveryLevelEndsForAPlayerWhoOnlyTapsAndForOneWhoWeaves) {
+TEST_F(CarelessPlayerTest, EveryLevelEndsForAPlayerWhoOnlyTapsAndForOneWhoWeavesAndTheTapperMostlyLoses) {
   for (int k = 0; k < kLayouts; ++k) ASSERT_GT(FinishDistance(k), 0.0) << "layout " << k << " has no finish line";
   const std::vector<std::string> players{"tap", "weave"};
   std::vector<nlohmann::json> reports(kLayouts * players.size());
@@ -117,7 +122,8 @@ TEST_F(CarelessPlayerTest, EveryLevelEndsForAPlayerWhoOnlyTapsAndForOneWhoWeaves
   }
   for (auto& run : runs) run.join();
 
-  std::string failed, neverEnded;
+  std::string failed, neverEnded, tapperWon;
+  int tapperLost = 0;
   for (size_t i = 0; i < reports.size(); ++i) {
     const nlohmann::json& r = reports[i].is_object() ? reports[i]["results"] : reports[i];
     const int k = static_cast<int>(i / players.size());
@@ -129,8 +135,17 @@ TEST_F(CarelessPlayerTest, EveryLevelEndsForAPlayerWhoOnlyTapsAndForOneWhoWeaves
     } else {
       EXPECT_TRUE(r[0]["result"] == "Success" || r[0]["result"] == "Fail") << what << ": " << r.dump();
       EXPECT_EQ(reports[i]["exitReason"], "quit") << what << ": the game ends with its level";
+      if (players[i % players.size()] == "tap" && k >= kFirstDangerousLayout) {
+        if (r[0]["result"] == "Fail") {
+          ++tapperLost;
+        } else {
+          tapperWon += " " + std::to_string(k);
+        }
+      }
     }
   }
+  EXPECT_GE(tapperLost, kNeverSteeringLosses * (kLayouts - kFirstDangerousLayout))
+      << "a player who never steers lost only " << tapperLost << " of the layouts from " << kFirstDangerousLayout << " on; won:" << tapperWon;
   EXPECT_EQ(failed, "") << "layout/player runs where the game failed or wrote no report";
   EXPECT_EQ(neverEnded, "") << "layout/player runs whose level never ended";
 }

@@ -20,6 +20,7 @@ LAYOUTS = 30
 TILE_LENGTH = 8.0    # must match the level scene's tiles
 PLATFORM_HEIGHT = 1.5
 MAX_TILES = 60       # the level scene's tile pool
+GENTLE_LEVELS = 3    # the first levels teach: fewer chasers and traps, no ambush at a trap
 # Tiles of the pool with a pit across the course (the level scene's gap tiles): the runner
 # crosses on stepping squares, chasers must jump. Pit along a gap tile, from its start.
 GAP_TILES = (15, 21, 28, 35, 42, 49, 56)
@@ -33,13 +34,15 @@ CRAWLER_ALONG = 2.0
 CRAWLER_LANDING = 2.5
 
 # name: (AgentRadius, AgentFollowRadius, AgentMovementSpeed, colour, hardness)
+# The colours are deep, so that a chaser reads against every bright tile look and theme paint
+# the course can show, whatever their hue, and none is of the red of the runner's first skin.
 AGENTS = {
-    "very_easy": (3, 10, 6, [0.55, 0.85, 0.35, 1], "VeryEasy"),
-    "easy": (3, 12, 7, [0.3, 0.75, 0.95, 1], "Easy"),
-    "medium": (4, 14, 8, [1.0, 0.75, 0.2, 1], "Medium"),
-    "hard": (4, 16, 10, [1.0, 0.45, 0.2, 1], "Hard"),
-    "insane": (5, 18, 11, [0.9, 0.15, 0.3, 1], "Insane"),
-    "giant": (6, 12, 5, [0.55, 0.3, 0.85, 1], "Giant"),
+    "very_easy": (3, 10, 6, [0.13, 0.4, 0.16, 1], "VeryEasy"),
+    "easy": (3, 12, 7, [0.1, 0.24, 0.58, 1], "Easy"),
+    "medium": (4, 14, 8, [0.5, 0.3, 0.06, 1], "Medium"),
+    "hard": (4, 16, 10, [0.04, 0.34, 0.36, 1], "Hard"),
+    "insane": (5, 18, 11, [0.16, 0.1, 0.22, 1], "Insane"),
+    "giant": (6, 12, 5, [0.3, 0.12, 0.5, 1], "Giant"),
 }
 
 ROTATING = {"Rotator": "rotatorTurnSpeed", "RotatorH": "rotatorTurnSpeedH", "Door1": "door1TurnSpeed", "Door2": "door2TurnSpeed"}
@@ -83,8 +86,9 @@ def chaser_kinds(level):
 OFF_CENTRE = {"Rotator": 1.5, "RotatorH": 1.5, "Door2": 1.5, "Door1": 2.8}
 
 # Tuned by play: the variant of each level's arrangement that the autoplay bot, playing as a
-# careful player, wins (see tune_by_play.py). Levels not listed use variant 0.
-TUNED_VARIANTS = {23: 2, 24: 1, 25: 1, 26: 2}
+# careful player, wins, and that from level 4 on a player who never steers loses (see
+# tune_by_play.py). Levels not listed use variant 0.
+TUNED_VARIANTS = {4: 3, 5: 4, 7: 3, 9: 6, 11: 1, 12: 2, 14: 6, 16: 1, 17: 1, 19: 3, 20: 2, 23: 2, 24: 1, 25: 1, 26: 2, 29: 1}
 
 
 def trap_x(kind, side):
@@ -122,7 +126,7 @@ def half(x):
 
 def layout(level, variant=0):
     rng = random.Random(1000 + level + 7919 * variant)
-    gentle = level < 3
+    gentle = level < GENTLE_LEVELS
     tiles = 12 + level if gentle else min(MAX_TILES, 16 + int(level * 1.4))
     length = tiles * TILE_LENGTH
     chasers = 3 + level if gentle else 6 + int(level * 0.75)
@@ -149,15 +153,21 @@ def layout(level, variant=0):
             ball_start.append(rng.choice([0.0, 0.25, 0.5, 0.75]))
             ball_speed.append(rng.choice([0.8, 0.9, 1.0, 1.1, 1.2]))
 
-    # Chasers wait in small groups a few metres before a trap, facing the runner, in the part
-    # of the course that trap sweeps: they wake once the runner is past it and must get through
-    # it to give chase. Groups go to the traps in turn.
+    # Chasers wait in small groups before a trap, facing the runner, in the part of the course
+    # that trap sweeps, and must get through it to give chase. Groups go to the traps in turn.
+    # On the gentle levels they wake once the runner is past the trap. Later, before a turning
+    # trap (whose clear edge a careful runner takes), they wait further back and wake just before
+    # the runner reaches it: a runner who meets the arm is knocked back into their arms, one who
+    # passes it leaves them to run into it.
     agents_pos, agents_rot, agents_data = [], [], []
     kinds = chaser_kinds(level)
     for i in range(chasers):
         t = i % traps
         trap_z = trap_pos[t][2]
-        z = off_pits(trap_z - rng.uniform(5.0, 9.0))
+        ahead = rng.uniform(5.0, 9.0)
+        if not gentle and trap_types[t] in OFF_CENTRE:
+            ahead += 6.0
+        z = off_pits(trap_z - ahead)
         x = ambush_x(trap_types[t], sides[t], rng)
         agents_pos.append([x, PLATFORM_HEIGHT, half(z)])
         agents_rot.append([0.0, 180.0, 0.0])

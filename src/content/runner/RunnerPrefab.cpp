@@ -10,6 +10,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "runner/BezierRoute.h"
 #include "runner/CameraFollow.h"
+#include "runner/CameraRig.h"
 #include "runner/Player.h"
 #include "runner/PlayerAnimatorSub.h"
 
@@ -67,8 +68,10 @@ void AddBody(Player* player, PartBuilder& parts, Transform* car) {
   player->particle_hit = burst;
 }
 
-CameraFollow* AddCamera(Player* player) {
+CameraFollow* AddCamera(Player* player, CameraRig*& cameraRig) {
   Transform* rig = PartBuilder::Pivot("CameraRig", player->transform(), Vector3::zero());
+  cameraRig = rig->gameObject()->AddComponent<CameraRig>();
+  cameraRig->body = player->player;
   GameObject* go = GameObject::Create("Main Camera", rig);
   go->SetTag("MainCamera");
   auto* cam = go->AddComponent<Camera>();
@@ -79,9 +82,10 @@ CameraFollow* AddCamera(Player* player) {
   // Menu: in front of the runner, a little above its face, looking back at it.
   follow->camStartPos = {0.0f, 1.6f, 4.2f};
   follow->camStartRot = {12.0f, 180.0f, 0.0f};
-  // Run: behind and above, looking down the course over the runner's head.
-  follow->camFollowPos = {0.0f, 5.5f, -7.0f};
-  follow->camFollowRot = {28.0f, 0.0f, 0.0f};
+  // Run: behind and above, looking down the course over the runner's head, high enough to pass
+  // over the beams of the trap frames rather than through them and their raised blades.
+  follow->camFollowPos = {0.0f, 7.5f, -8.0f};
+  follow->camFollowRot = {36.0f, 0.0f, 0.0f};
   follow->smoothSpeed = 3.0f;
   follow->startSmoothSpeed = 3.0f;
   return follow;
@@ -102,6 +106,6 @@ RunnerPrefab BuildRunner(Transform* parent) {
   out.player->explosionArea = 12.0f;
   out.player->float_MovementTime = 0.1f;
   AddBody(out.player, parts, out.car);
-  out.camera = AddCamera(out.player);
+  out.camera = AddCamera(out.player, out.cameraRig);
   return out;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <thread>
 
@@ -22,6 +23,8 @@
 namespace {
 // A long stall (a debugger, a dragged window) must not turn into one huge step.
 constexpr double kMaxFrameTime = 0.25;
+// The widest picture, width over height, that the game lays out for: a tablet's 3:4.
+constexpr float kWidestAspect = 3.0f / 4.0f;
 
 KeyCode KeyOf(SDL_Keycode key) {
   std::string name = SDL_GetKeyName(key);
@@ -77,14 +80,19 @@ SdlApplication::~SdlApplication() {
 void SdlApplication::UpdateScreenSize() {
   context_->DrawableSize(drawableW_, drawableH_);
   context_->WindowSize(windowW_, windowH_);
-  Screen::SetSize(drawableW_, drawableH_);
+  // A window wider than the game lays out for shows the game's picture in the middle, bars
+  // beside it, rather than a stretched or widened course.
+  const int widest = static_cast<int>(std::lround(static_cast<float>(drawableH_) * kWidestAspect));
+  const int width = drawableH_ > 0 ? std::min(drawableW_, widest) : drawableW_;
+  Screen::SetSize(width, drawableH_);
+  Screen::SetOrigin((drawableW_ - width) / 2, 0);
 }
 
 void SdlApplication::ToPixels(float wx, float wy, float& px, float& py) const {
   float sx = windowW_ > 0 ? static_cast<float>(drawableW_) / static_cast<float>(windowW_) : 1.0f;
   float sy = windowH_ > 0 ? static_cast<float>(drawableH_) / static_cast<float>(windowH_) : 1.0f;
-  px = wx * sx;
-  py = static_cast<float>(drawableH_) - wy * sy;
+  px = wx * sx - static_cast<float>(Screen::originX());
+  py = static_cast<float>(drawableH_) - wy * sy - static_cast<float>(Screen::originY());
 }
 
 int SdlApplication::FingerId(long long sdlFinger) {
@@ -124,8 +132,8 @@ void SdlApplication::Handle(const SDL_Event& e, FrameDriver& driver) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      x = e.tfinger.x * static_cast<float>(drawableW_);
-      y = (1.0f - e.tfinger.y) * static_cast<float>(drawableH_);
+      x = e.tfinger.x * static_cast<float>(drawableW_) - static_cast<float>(Screen::originX());
+      y = (1.0f - e.tfinger.y) * static_cast<float>(drawableH_) - static_cast<float>(Screen::originY());
       int id = FingerId(static_cast<long long>(e.tfinger.fingerId));
       if (e.type == SDL_FINGERDOWN) Input::TouchDown(id, x, y);
       if (e.type == SDL_FINGERMOTION) Input::TouchMove(id, x, y);

@@ -17,6 +17,8 @@ struct State {
   int width = 1080;
   int height = 1920;
   float dpi = 0.0f;
+  int originX = 0;
+  int originY = 0;
 };
 State& S() {
   static State s;
@@ -113,12 +115,13 @@ void Input::KeyDown(KeyCode key) {
 void Input::KeyUp(KeyCode key) { S().held.erase(key); }
 
 void Input::Reset() {
-  int w = S().width, h = S().height;
-  float dpi = S().dpi;
+  const State screen = S();
   S() = State{};
-  S().width = w;
-  S().height = h;
-  S().dpi = dpi;
+  S().width = screen.width;
+  S().height = screen.height;
+  S().dpi = screen.dpi;
+  S().originX = screen.originX;
+  S().originY = screen.originY;
 }
 
 KeyCode Input::KeyFromName(const std::string& name) {
@@ -141,3 +144,9 @@ void Screen::SetSize(int width, int height) {
   S().height = height;
 }
 void Screen::SetDpi(float dpi) { S().dpi = dpi; }
+int Screen::originX() { return S().originX; }
+int Screen::originY() { return S().originY; }
+void Screen::SetOrigin(int x, int y) {
+  S().originX = x;
+  S().originY = y;
+}

@@ -54,4 +54,9 @@ class Screen {
   static float dpi();
   static void SetSize(int width, int height);
   static void SetDpi(float dpi);
+  /// Where the game's picture of width() x height() starts in the window's drawable, from its
+  /// bottom left; the drawable around it shows bars [Units: px].
+  static int originX();
+  static int originY();
+  static void SetOrigin(int x, int y);
 };

@@ -1,5 +1,7 @@
 #include "platform/render/SceneRenderer.h"
 
+#include "platform/input/Input.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -53,6 +55,13 @@ void SceneRenderer::RenderFrame(const RenderSystem& system, int width, int heigh
   glDepthFunc(GL_LEQUAL);
   glFrontFace(GL_CW);  // clockwise fronts, as in the left-handed world
   glCullFace(GL_BACK);
+  // The bars beside the game's picture, when the window is wider than the game lays out for.
+  if (Screen::originX() != 0 || Screen::originY() != 0) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
 
   std::vector<Camera*> cameras = system.SortedCameras();
   Light* light = system.light();
@@ -72,7 +81,7 @@ void SceneRenderer::RenderFrame(const RenderSystem& system, int width, int heigh
   glDisable(GL_CULL_FACE);
   glFrontFace(GL_CCW);
   glDepthMask(GL_TRUE);
-  glViewport(0, 0, width, height);
+  glViewport(Screen::originX(), Screen::originY(), width, height);
   glUseProgram(0);
   glBindVertexArray(0);
   glActiveTexture(GL_TEXTURE0);
@@ -127,7 +136,8 @@ bool SceneRenderer::DrawShadowPass(const RenderSystem& system, Light& light, con
 }
 
 void SceneRenderer::DrawCamera(const RenderSystem& system, Camera& camera) {
-  const int x = camera.pixelX(), y = camera.pixelY(), w = camera.pixelWidth(), h = camera.pixelHeight();
+  const int x = Screen::originX() + camera.pixelX(), y = Screen::originY() + camera.pixelY(), w = camera.pixelWidth(),
+            h = camera.pixelHeight();
   glViewport(x, y, w, h);
   glScissor(x, y, w, h);
   glEnable(GL_SCISSOR_TEST);

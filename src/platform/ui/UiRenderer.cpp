@@ -155,7 +155,7 @@ void UiRenderer::Draw(int framebufferWidth, int framebufferHeight) {
   Build();
   if (!SDL_GL_GetCurrentContext() || mesh_.indices().empty() || !CreateGpu()) return;
 
-  glViewport(0, 0, framebufferWidth, framebufferHeight);
+  glViewport(Screen::originX(), Screen::originY(), framebufferWidth, framebufferHeight);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);

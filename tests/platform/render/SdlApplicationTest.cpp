@@ -11,7 +11,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/render/GlContext.h"
+#include "platform/render/RenderDevice.h"
 #include "TempFolder.h"
 
 namespace {
@@ -30,6 +32,8 @@ class SdlApplicationTest : public ::testing::Test {
     options.windowWidth = 100;
     options.windowHeight = 200;
   }
+  // The next test's renders start at the drawable's corner again.
+  void TearDown() override { Screen::SetOrigin(0, 0); }
   std::unique_ptr<SdlApplication> Open() {
     std::string error;
     auto app = SdlApplication::Open(options, error);
@@ -118,5 +122,38 @@ TEST_F(SdlApplicationTest, ScreenshotIsWrittenAfterTheLastFrame) {
   EXPECT_EQ(app->Run(engine, std::nullopt), "frames");
   ASSERT_TRUE(std::filesystem::exists(path));
   EXPECT_GT(std::filesystem::file_size(path), 100u);
+}
+
+TEST_F(SdlApplicationTest, AWindowWiderThanTheGameShowsItsPictureBetweenBarsAndPointsIntoIt) {
+  options.windowWidth = 400;
+  options.windowHeight = 200;
+  options.frames = 1;
+  const TempFolder dir;
+  options.screenshot = (dir / "bars.png").string();
+  auto app = Open();
+  ASSERT_TRUE(app);
+  Engine engine;
+  auto* camera = GameObject::Create("camera")->AddComponent<Camera>();
+  camera->clearFlags = CameraClearFlags::SolidColor;
+  camera->backgroundColor = Color::white();
+  Push(Mouse(SDL_MOUSEBUTTONDOWN, 200, 50, 0));
+  app->Run(engine, std::nullopt);
+
+  // A 3:4 picture, as on the widest device the game lays out for, in the middle.
+  EXPECT_EQ(Screen::width(), 150);
+  EXPECT_EQ(Screen::height(), 200);
+  EXPECT_EQ(camera->aspect(), 0.75f);
+  EXPECT_EQ(Input::mousePosition(), Vector3(75, 150, 0)) << "the window's middle is the picture's";
+  RenderDevice* device = RenderDevice::Current();
+  ASSERT_NE(device, nullptr);
+  const struct {
+    int x;
+    bool picture;
+  } columns[] = {{2, false}, {120, false}, {130, true}, {200, true}, {270, true}, {280, false}, {397, false}};
+  for (const auto& c : columns) {
+    const std::vector<uint8_t> rgba = device->ReadPixels(c.x, 100, 1, 1);
+    ASSERT_EQ(rgba.size(), 4u);
+    EXPECT_EQ(rgba[0], c.picture ? 255 : 0) << "column " << c.x;
+  }
 }
 }  // namespace
