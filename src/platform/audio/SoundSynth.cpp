@@ -183,112 +183,85 @@ std::vector<float> Click(int rate) {
   return out;
 }
 
+// `seconds` of sound, one call of `sample(t)` per sample, t in seconds from the start.
+template <class F>
+std::vector<float> Render(double seconds, int rate, F sample) {
+  auto out = Buffer(seconds, rate);
+  for (size_t i = 0; i < out.size(); ++i) out[i] = sample(static_cast<double>(i) / rate);
+  return out;
+}
+
 std::vector<float> Tap(int rate) {
   // A quick rising blip: the run is on.
-  auto out = Buffer(0.16, rate);
-  Oscillator osc;
-  for (size_t i = 0; i < out.size(); ++i) {
-    double t = static_cast<double>(i) / rate;
-    out[i] = static_cast<float>(Attack(t, 0.002) * Decay(t, 0.05) * osc.Triangle(Glide(440.0, 1320.0, t, 0.09), rate));
-  }
-  return out;
+  return Render(0.16, rate, [osc = Oscillator{}, rate](double t) mutable {
+    return static_cast<float>(Attack(t, 0.002) * Decay(t, 0.05) * osc.Triangle(Glide(440.0, 1320.0, t, 0.09), rate));
+  });
 }
 
 std::vector<float> Footstep(int rate) {
   // A soft, dull pat: low-passed noise over a tiny low knock.
-  auto out = Buffer(0.09, rate);
-  Noise noise(0x51f1u);
   StateVariableFilter lp;
   lp.Set(700.0, 0.7, rate);
-  Oscillator osc;
-  for (size_t i = 0; i < out.size(); ++i) {
-    double t = static_cast<double>(i) / rate;
+  return Render(0.09, rate, [noise = Noise(0x51f1u), lp, osc = Oscillator{}, rate](double t) mutable {
     lp.Process(noise.Next());
-    out[i] = static_cast<float>(Attack(t, 0.001) * (lp.low() * Decay(t, 0.012) + 0.5 * osc.Sine(Glide(120.0, 70.0, t, 0.05), rate) * Decay(t, 0.02)));
-  }
-  return out;
+    return static_cast<float>(Attack(t, 0.001) * (lp.low() * Decay(t, 0.012) + 0.5 * osc.Sine(Glide(120.0, 70.0, t, 0.05), rate) * Decay(t, 0.02)));
+  });
 }
 
 std::vector<float> Wake(int rate) {
   // A short growl: a buzzing low tone that bends up, wobbling.
-  auto out = Buffer(0.55, rate);
-  Oscillator osc;
-  Oscillator wobble;
   StateVariableFilter lp;
   lp.Set(900.0, 1.2, rate);
-  for (size_t i = 0; i < out.size(); ++i) {
-    double t = static_cast<double>(i) / rate;
-    double hz = Glide(80.0, 130.0, t, 0.3) * (1.0 + 0.08 * wobble.Sine(11.0, rate));
+  return Render(0.55, rate, [osc = Oscillator{}, wobble = Oscillator{}, lp, rate](double t) mutable {
+    const double hz = Glide(80.0, 130.0, t, 0.3) * (1.0 + 0.08 * wobble.Sine(11.0, rate));
     lp.Process(std::tanh(4.0f * osc.Triangle(hz, rate)));
-    out[i] = static_cast<float>(Attack(t, 0.04) * Decay(t, 0.22) * lp.low());
-  }
-  return out;
+    return static_cast<float>(Attack(t, 0.04) * Decay(t, 0.22) * lp.low());
+  });
 }
 
 std::vector<float> Thud(int rate) {
   // A body meeting the ground: a deep knock and a crunch of noise.
-  auto out = Buffer(0.4, rate);
-  Oscillator osc;
-  Noise noise(0x2d2du);
   StateVariableFilter bp;
   bp.Set(500.0, 1.5, rate);
-  for (size_t i = 0; i < out.size(); ++i) {
-    double t = static_cast<double>(i) / rate;
+  return Render(0.4, rate, [osc = Oscillator{}, noise = Noise(0x2d2du), bp, rate](double t) mutable {
     bp.Process(noise.Next());
-    out[i] = static_cast<float>(Attack(t, 0.001) * (osc.Sine(Glide(110.0, 40.0, t, 0.15), rate) * Decay(t, 0.09) + 1.4 * bp.band() * Decay(t, 0.03)));
-  }
-  return out;
+    return static_cast<float>(Attack(t, 0.001) * (osc.Sine(Glide(110.0, 40.0, t, 0.15), rate) * Decay(t, 0.09) + 1.4 * bp.band() * Decay(t, 0.03)));
+  });
 }
 
 std::vector<float> Fuse(int rate) {
   // A hiss that crackles and grows until the blast cuts it.
-  const double length = 1.2;
-  auto out = Buffer(length, rate);
-  Noise noise(0x0f05u);
-  Noise crackle(0x7777u);
+  constexpr double kLength = 1.2;
   StateVariableFilter hp;
   hp.Set(5200.0, 0.8, rate);
-  for (size_t i = 0; i < out.size(); ++i) {
-    double t = static_cast<double>(i) / rate;
-    float n = noise.Next();
+  return Render(kLength, rate, [noise = Noise(0x0f05u), crackle = Noise(0x7777u), hp](double t) mutable {
+    const float n = noise.Next();
     hp.Process(n);
-    double hiss = n - hp.low();
-    double pop = crackle.Next() > 0.996f ? 2.0 * noise.Next() : 0.0;
-    out[i] = static_cast<float>(Attack(t, 0.05) * (0.3 + 0.7 * t / length) * (0.6 * hiss + pop));
-  }
-  return out;
+    const double hiss = n - hp.low();
+    const double pop = crackle.Next() > 0.996f ? 2.0 * noise.Next() : 0.0;
+    return static_cast<float>(Attack(t, 0.05) * (0.3 + 0.7 * t / kLength) * (0.6 * hiss + pop));
+  });
 }
 
 std::vector<float> Fever(int rate) {
   // The bar filling: a bright tone that climbs an octave and a half.
-  const double length = 0.9;
-  auto out = Buffer(length, rate);
-  Oscillator a;
-  Oscillator b;
-  for (size_t i = 0; i < out.size(); ++i) {
-    double t = static_cast<double>(i) / rate;
-    double hz = Glide(330.0, 990.0, t, length);
-    double env = Attack(t, 0.05) * std::min(1.0, (length - t) / 0.15);
-    out[i] = static_cast<float>(env * (0.6 * a.Triangle(hz, rate) + 0.4 * b.Sine(hz * 1.5, rate)));
-  }
-  return out;
+  constexpr double kLength = 0.9;
+  return Render(kLength, rate, [a = Oscillator{}, b = Oscillator{}, rate](double t) mutable {
+    const double hz = Glide(330.0, 990.0, t, kLength);
+    const double env = Attack(t, 0.05) * std::min(1.0, (kLength - t) / 0.15);
+    return static_cast<float>(env * (0.6 * a.Triangle(hz, rate) + 0.4 * b.Sine(hz * 1.5, rate)));
+  });
 }
 
 std::vector<float> Car(int rate) {
   // An engine revving away: a buzzing pulse whose pitch and level rise, then fade.
-  const double length = 1.4;
-  auto out = Buffer(length, rate);
-  Oscillator engine;
-  Oscillator rumble;
-  StateVariableFilter lp;
-  for (size_t i = 0; i < out.size(); ++i) {
-    double t = static_cast<double>(i) / rate;
-    double hz = Glide(45.0, 140.0, t, 0.9);
+  constexpr double kLength = 1.4;
+  return Render(kLength, rate, [engine = Oscillator{}, rumble = Oscillator{}, lp = StateVariableFilter{}, rate](double t) mutable {
+    const double hz = Glide(45.0, 140.0, t, 0.9);
     lp.Set(300.0 + 1500.0 * std::min(1.0, t / 0.9), 1.0, rate);
     lp.Process(std::tanh(3.0f * engine.Triangle(hz, rate)) + 0.5f * rumble.Sine(hz * 0.5, rate));
-    out[i] = static_cast<float>(Attack(t, 0.08) * std::min(1.0, (length - t) / 0.4) * lp.low());
-  }
-  return out;
+    return static_cast<float>(Attack(t, 0.08) * std::min(1.0, (kLength - t) / 0.4) * lp.low());
+  });
 }
 
 // The music: four bars at 120 beats a minute over A minor, F, C and G, as three layers of one
