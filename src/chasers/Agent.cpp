@@ -3,6 +3,7 @@
 #include "flow/GameManager.h"
 #include "gpuanim/GPUAnimComplexPlayer.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -12,6 +13,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Shader.h"
+#include "runner/ImpactEffects.h"
 #include "runner/Player.h"
 
 int Agent::shaderPropertyId = Shader::PropertyToID("_Color");
@@ -133,6 +135,7 @@ void Agent::FixedUpdate() {
 
 void Agent::SetAgentActiveToFollow() {
   if (!isPlayerActive) return;
+  if (isPassive) AudioSystem::Cue("wake");
   isPassive = false;
   agent->SetDestination(PlayerPosition());
 }
@@ -318,6 +321,7 @@ void Agent::SetRagdollStatus(bool isActive) {
   for (Collider* c : ragdollCollider) c->SetEnabled(isActive);
   for (Rigidbody* body : ragdollRgbd) body->SetIsKinematic(!isActive);
   if (isActive) {
+    if (!isFallen) ImpactEffects::KnockOut(transform()->position() + Vector3(0.0f, 0.8f, 0.0f));
     // Traps and zones no longer see it.
     if (auto* own = GetComponent<Collider>()) own->SetEnabled(false);
     isFallen = true;

@@ -20,8 +20,10 @@
 #include "content/course/PlatformTilePrefab.h"
 #include "content/course/TrapPrefabs.h"
 #include "content/crowd/SpectatorStand.h"
+#include "content/runner/ImpactEffectsPrefab.h"
 #include "content/runner/PartBuilder.h"
 #include "content/runner/RunnerPrefab.h"
+#include "course/BombController.h"
 #include "course/CloudController.h"
 #include "course/FeverRushController.h"
 #include "course/FinishLineController.h"
@@ -33,10 +35,12 @@
 #include "platform/core/Transform.h"
 #include "platform/nav/NavMeshSourceTag.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/RenderSettings.h"
+#include "runner/CameraFollow.h"
 #include "runner/CameraRig.h"
 #include "runner/Player.h"
 #include "ui/UIManager.h"
@@ -221,7 +225,10 @@ Transform* BuildKey(LevelBuild& b) {
 void BuildRunnerRig(LevelBuild& b) {
   b.runner = BuildRunner(b.root);
   b.runner.player->transform()->SetPosition({0, LevelScene::kPlatformHeight + kRunnerLift, 0});
-  BombPrefab::Build(b.runner.player->player, b.runner.player);
+  BombController* bomb = BombPrefab::Build(b.runner.player->player, b.runner.player);
+  // The bomb's shell is its child 0; its own renderer is the shock ring.
+  ImpactEffectsPrefab::Build(b.root, b.runner.camera->GetComponent<Camera>(), bomb->transform()->GetChild(0)->gameObject(),
+                             bomb->GetComponent<Renderer>());
 
   b.pools.player = b.runner.player;
   // The fever rush fills the HUD's bar; without a HUD (a bare level in a tool) there is none.

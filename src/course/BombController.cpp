@@ -8,6 +8,7 @@
 #include "platform/render/MaterialPropertyBlock.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Shader.h"
+#include "runner/ImpactEffects.h"
 #include "runner/Player.h"
 
 namespace {
@@ -48,6 +49,7 @@ void BombController::ExplodeBomb() {
   // Left behind by the runner, at the place where it went off: it leaves the runner's whole
   // hierarchy, since any object of it moves on with the runner.
   transform()->SetParent(player->transform()->parent(), true);
+  ImpactEffects::Blast(transform()->position());
   player->ExplodeArea();
   StartRoutine(Swell());
 }

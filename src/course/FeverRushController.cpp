@@ -2,6 +2,7 @@
 
 #include "course/BombController.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
@@ -10,6 +11,8 @@
 namespace {
 // Between the bar opening and the start of its fill [Units: s of game time].
 constexpr float kFillDelay = 1.0f;
+// The bomb's fuse is heard over the last part of the fill [0..1 of the bar].
+constexpr float kFuseFrom = 0.8f;
 }  // namespace
 
 void FeverRushController::Start() {
@@ -40,12 +43,21 @@ void FeverRushController::StopFeverRush() {
 void FeverRushController::BarFilledAmount(float _amount) {
   filledAmount = _amount;
   image_feverRushbarFront->fillAmount = _amount;
+  AudioSystem::CueMusicIntensity(_amount);
 }
 
 Routine FeverRushController::FillBarRoutine(std::function<void()> action) {
   float elapsed = 0.0f;
+  AudioSystem::Cue("fever");
+  bool fuseLit = false;
   while (elapsed <= totalAnimTime) {
     image_feverRushbarFront->fillAmount = Mathf::Clamp01(elapsed / totalAnimTime);
+    // The music grows wilder as the bar fills.
+    AudioSystem::CueMusicIntensity(image_feverRushbarFront->fillAmount);
+    if (!fuseLit && image_feverRushbarFront->fillAmount >= kFuseFrom) {
+      fuseLit = true;
+      AudioSystem::Cue("fuse");
+    }
     elapsed += Time::deltaTime;
     co_await NextFrame{};
   }

@@ -4,12 +4,14 @@
 #include "flow/GameManager.h"
 #include "persistence/LevelData.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"
 #include "runner/BezierRoute.h"
+#include "runner/ImpactEffects.h"
 
 namespace {
 // Share of the remaining distance closed per step or frame.
@@ -31,6 +33,8 @@ constexpr float kKnockBackTime = 0.25f;
 // this far below the root's running height has dropped off the course [Units: m].
 constexpr float kCourseEdgeBeyondLane = 1.0f;
 constexpr float kOffCourseDrop = 1.0f;
+// Time between footsteps at a run [Units: s of game time].
+constexpr float kStepPeriod = 0.27f;
 
 void SetGameState(GameStates state) {
   if (GameManager* gm = GameManager::Instance()) gm->gameStates = state;
@@ -59,6 +63,11 @@ void Player::FixedUpdate() {
 
 void Player::Update() {
   if (!isMoving || isHit || isDead) return;
+  stepClock += Time::deltaTime;
+  if (stepClock >= kStepPeriod) {
+    stepClock -= kStepPeriod;
+    AudioSystem::Cue("footstep");
+  }
   if (Input::GetMouseButtonDown(0)) OnPress();
   if (Input::GetMouseButton(0)) OnDrag();
   if (Input::GetMouseButtonUp(0)) player->SetLocalRotation(Quaternion::identity());
@@ -98,6 +107,8 @@ void Player::SetRun() {
   SetCollider(true);
   if (animator_Player) animator_Player->Play("Run");
   if (feverRushController) feverRushController->OpenFeverBar();
+  AudioSystem::Cue("tap");
+  AudioSystem::CueMusicStart();
 }
 
 void Player::SetCollider(bool isActive) {
@@ -106,17 +117,24 @@ void Player::SetCollider(bool isActive) {
 
 void Player::SetPlayerEaten() {
   if (isWon) return;
+  // Every chaser that reaches the runner eats it; the moment is felt once.
+  const bool caughtNow = !isDead;
   SetGameState(GameStates::Fail);
   isDead = true;
   if (particle_hit) particle_hit->Play();
   if (feverRushController) feverRushController->StopFeverRush();
   isMoving = false;
   if (animator_Player) animator_Player->SetTrigger("Dead");
+  if (caughtNow) {
+    ImpactEffects::Caught(player->position() + Vector3(0.0f, 1.0f, 0.0f));
+    AudioSystem::CueMusicStop();
+  }
 }
 
 void Player::SetBack(float) {
   isMoving = false;
   isHit = true;
+  ImpactEffects::KnockBack(player->position() + Vector3(0.0f, 1.0f, 0.0f));
   // A push that would throw the body out of the lane goes to the other side: from anywhere in
   // a lane twice as wide as the push, one side has room.
   float side = Random::Range(0, 2) == 0 ? -1.0f : 1.0f;
@@ -147,6 +165,7 @@ void Player::ExplodeArea() {
   isHit = false;
   isMoving = false;
   if (animator_Player) animator_Player->SetTrigger("Jump");
+  AudioSystem::Cue("whoosh");
   leaping = true;
   FollowRoute(Vector3(0.0f, 0.0f, explosionArea) + Vector3(0.0f, -1.0f, 0.0f), [this] {
     Land();
@@ -171,6 +190,8 @@ void Player::FallOffCourse() {
   if (feverRushController) feverRushController->StopFeverRush();
   isMoving = false;
   if (animator_Player) animator_Player->SetTrigger("Dead");
+  AudioSystem::Cue("lose");
+  AudioSystem::CueMusicStop();
 }
 
 void Player::PlayerToCarAnimation() {
@@ -181,9 +202,12 @@ void Player::PlayerToCarAnimation() {
   SetCollider(false);
   isMoving = false;
   if (feverRushController) feverRushController->StopFeverRush();
+  ImpactEffects::Finish(player->position() + Vector3(0.0f, 3.0f, 2.0f));
+  AudioSystem::CueMusicStop();
   StartMotion(SmoothMove(player, Vector3::zero(), 0.1f, [this] {
     player->SetLocalRotation(Quaternion::identity());
     if (animator_Player) animator_Player->SetTrigger("Car");
+    AudioSystem::Cue("car");
     FollowRoute(Vector3(0.0f, 0.0f, explosionArea) + Vector3(0.0f, 2.0f, 0.0f), [this] {
       Transform* root = transform();
       StartRoutine(SmoothMove(root, root->localPosition() + Vector3(0.0f, -2.0f, 0.0f), 1.0f, nullptr));

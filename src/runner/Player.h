@@ -105,4 +105,6 @@ class Player : public Behaviour {
   RoutineHandle motionRoutine;
   /// The root coming down from a leap cut short; stopped with the motion routine.
   RoutineHandle landingRoutine;
+  /// Game time run since the last footstep's sound [Units: s].
+  float stepClock = 0.0f;
 };

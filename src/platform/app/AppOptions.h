@@ -14,6 +14,8 @@ struct AppOptions {
   std::optional<uint32_t> seed;
   std::string screenshot;    ///< PNG written at the end (window builds)
   std::string report;        ///< JSON summary written at the end
+  std::string audioOut;      ///< WAV of the mixer's output, rendered without a device (headless)
+  float volume = 1.0f;       ///< [Limit: 0..1] the sound's master volume, as the player's settings give it
   bool fullscreen = false;
   int windowWidth = 540;     ///< [Units: px]
   int windowHeight = 960;    ///< [Units: px]

@@ -56,6 +56,7 @@ CommandLine::CommandLine() {
        }});
   Add({"--screenshot", "FILE", "write a PNG of the last frame (window builds; frames of 1/60 s)", "a file", Text(o.screenshot)});
   Add({"--report", "FILE", "write a JSON summary of the run", "a file", Text(o.report)});
+  Add({"--audio-out", "FILE", "headless: record what the game's sound would play as a WAV file", "a file", Text(o.audioOut)});
   Add({"--fullscreen", "", "start in full screen (F11 toggles)", "", Switch(o.fullscreen)});
   Add({"--window", "WxH", "window size in pixels (default 540x960)", "WIDTHxHEIGHT in pixels, each from 200 to 16384",
        [&o](const std::string& v) {

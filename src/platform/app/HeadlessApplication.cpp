@@ -1,10 +1,14 @@
 #include "platform/app/HeadlessApplication.h"
 
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 
 #include "platform/app/FrameDriver.h"
 #include "platform/app/RunReport.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/WavFile.h"
+#include "platform/core/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -24,10 +28,29 @@ std::string HeadlessApplication::Run(Engine& engine, std::optional<InputScript> 
     Input::BeginFrame();
     driver.PumpScript(Time::unscaledTime);
   });
+  // The recording takes one frame's worth of the mix after each frame, as a device would. It
+  // keeps one channel: the mix puts every sound in the middle.
+  AudioSystem* audio = options_.audioOut.empty() ? nullptr : engine.FindSystem<AudioSystem>();
+  std::vector<float> recording;
+  std::vector<float> mixed;
+  const int mixFrames = audio ? static_cast<int>(std::lround(audio->mixer().sampleRate() * kFrameTime)) : 0;
   // A game that cannot go on would wait for ever for a level nobody can load.
   while (!driver.Finished() && !g_interrupted && Application::failure.empty()) {
     Time::realtimeSinceStartup = Time::unscaledTime;
     driver.Frame(kFrameTime);
+    if (audio) {
+      mixed.resize(2 * static_cast<size_t>(mixFrames));
+      audio->mixer().Mix(mixed.data(), mixFrames);
+      for (size_t i = 0; i < mixed.size(); i += 2) recording.push_back(mixed[i]);
+    }
+  }
+  if (audio) {
+    std::string error;
+    if (WavFile::Write(options_.audioOut, recording, 1, audio->mixer().sampleRate(), error)) {
+      Log::Info("Recording written to " + options_.audioOut);
+    } else {
+      Application::Fail(error);
+    }
   }
   const bool failed = !Application::failure.empty();
   if (failed) std::fprintf(stderr, "runaway: %s\n", Application::failure.c_str());

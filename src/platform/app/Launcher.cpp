@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/app/HeadlessApplication.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/app/RunReport.h"
 #include "platform/app/SdlApplication.h"
 #include "platform/core/Engine.h"
@@ -86,6 +87,8 @@ int Launcher::Main(int argc, char** argv, const GameContent& content, const std:
     temporary.path = options.dataDir = pattern;
   }
 
+  // A recording is rendered, not played: it needs no window and no device.
+  if (!options.audioOut.empty()) options.headless = true;
   std::unique_ptr<SdlApplication> window;
   if (!options.headless) {
     if (!SdlApplication::DisplayAvailable()) {
@@ -114,6 +117,12 @@ int Launcher::Main(int argc, char** argv, const GameContent& content, const std:
   std::string reason;
   {
     Engine engine;
+    // Sound only where someone hears it: the window, or the recording a headless run makes.
+    if (window || !options.audioOut.empty()) {
+      AudioSystem& audio = engine.System<AudioSystem>();
+      audio.SetVolume(options.volume);
+      if (window) audio.StartDevice();
+    }
     if (!SceneManager::LoadScene(0)) {
       std::cerr << "runaway: the main scene is missing\n";
       PlayerPrefs::Close();

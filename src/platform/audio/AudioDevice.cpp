@@ -16,14 +16,14 @@ bool AudioDevice::Open(int preferredRate) {
   }
   subsystem_ = true;
   SDL_AudioSpec want{};
-  want.freq = preferredRate;
+  want.freq = preferredRate;  // kept: SDL converts, so the generated sounds need no resampling
   want.format = AUDIO_F32SYS;
   want.channels = 2;
   want.samples = 1024;  // about 21 ms at 48 kHz: short enough for effects, safe from underruns
   want.callback = &AudioDevice::Pull;
   want.userdata = this;
   SDL_AudioSpec have{};
-  SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (id == 0) {
     error_ = SDL_GetError();
     Close();

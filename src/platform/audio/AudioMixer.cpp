@@ -52,6 +52,46 @@ void AudioMixer::StopAll() {
   voices_.clear();
 }
 
+bool AudioMixer::PlayLoop(const std::string& name, float gain) {
+  std::lock_guard lock(mutex_);
+  auto it = sounds_.find(name);
+  if (it == sounds_.end() || it->second->samples.empty()) {
+    Log::Warning("Audio: no loop named '" + name + "'.");
+    return false;
+  }
+  gain = std::clamp(gain, 0.0f, 1.0f);
+  for (Loop& loop : loops_) {
+    if (loop.name != name) continue;
+    loop.target = gain;
+    loop.ending = false;
+    return true;
+  }
+  const size_t start = loops_.empty() ? 0 : loops_.front().position % it->second->samples.size();
+  loops_.push_back({name, it->second, start, 0.0f, gain, false});
+  return true;
+}
+
+void AudioMixer::FadeOutLoops() {
+  std::lock_guard lock(mutex_);
+  for (Loop& loop : loops_) {
+    loop.target = 0.0f;
+    loop.ending = true;
+  }
+}
+
+float AudioMixer::loopTarget(const std::string& name) const {
+  std::lock_guard lock(mutex_);
+  for (const Loop& loop : loops_) {
+    if (loop.name == name) return loop.target;
+  }
+  return 0.0f;
+}
+
+int AudioMixer::activeLoopCount() const {
+  std::lock_guard lock(mutex_);
+  return static_cast<int>(loops_.size());
+}
+
 int AudioMixer::activeVoiceCount() const {
   std::lock_guard lock(mutex_);
   return static_cast<int>(voices_.size());
@@ -87,6 +127,18 @@ void AudioMixer::Mix(float* out, int frames) {
     }
     v.position += n;
   }
+  const float step = kLoopGlide / static_cast<float>(sampleRate_);
+  for (Loop& loop : loops_) {
+    const auto& samples = loop.clip->samples;
+    for (size_t i = 0; i < count; ++i) {
+      loop.gain += std::clamp(loop.target - loop.gain, -step, step);
+      const float s = samples[loop.position] * loop.gain;
+      out[2 * i] += s;
+      out[2 * i + 1] += s;
+      if (++loop.position == samples.size()) loop.position = 0;
+    }
+  }
+  std::erase_if(loops_, [](const Loop& l) { return l.ending && l.gain <= 0.0f; });
   voices_.erase(std::remove_if(voices_.begin(), voices_.end(),
                                [](const Voice& v) { return v.position >= v.clip->samples.size(); }),
                 voices_.end());

@@ -1,5 +1,5 @@
 #pragma once
-// Sums the voices of named sounds into interleaved stereo. Thread-safe: the device's audio
+// Sums the voices of named sounds, and the looping layers of the music, into interleaved stereo. Thread-safe: the device's audio
 // thread calls Mix while the main thread plays sounds and flips the mute switch. Works without
 // any device, so it can be pulled directly.
 #include <map>
@@ -30,11 +30,24 @@ class AudioMixer {
   void StopAll();
   int activeVoiceCount() const;
 
+  /// Starts the sound as a looping layer at `gain` [Limit: 0..1], or, when it loops already,
+  /// glides it there. Layers of one length stay in step: a new one joins at the place the
+  /// first is at. False for an unknown name (logged); loops run on while muted.
+  bool PlayLoop(const std::string& name, float gain);
+  /// Glides every layer to silence and then drops it.
+  void FadeOutLoops();
+  /// The gain a layer is gliding to; 0 for one that is not looping.
+  float loopTarget(const std::string& name) const;
+  int activeLoopCount() const;
+
   /// Muted output is silent; voices playing go on to their ends unheard.
   void SetMuted(bool muted);
   bool muted() const;
   /// [Limit: 0..1]
   void SetMasterVolume(float volume);
+
+  /// A layer's gain moves at most this much per second, so changes never click [Units: 1/s].
+  static constexpr float kLoopGlide = 2.0f;
 
   /// Writes `frames` interleaved stereo frames (2 × frames floats) and advances the voices.
   /// Sums up to about 0.8 pass unchanged; louder sums are bent smoothly to stay inside ±1.
@@ -46,11 +59,21 @@ class AudioMixer {
     size_t position = 0;
     float volume = 1.0f;
   };
+  struct Loop {
+    std::string name;
+    std::shared_ptr<const AudioClip> clip;
+    size_t position = 0;
+    float gain = 0.0f;
+    float target = 0.0f;
+    /// Dropped once silent.
+    bool ending = false;
+  };
 
   const int sampleRate_;
   mutable std::mutex mutex_;
   std::map<std::string, std::shared_ptr<const AudioClip>> sounds_;
   std::vector<Voice> voices_;
+  std::vector<Loop> loops_;
   bool muted_ = false;
   float masterVolume_ = 1.0f;
 };

@@ -1,20 +1,31 @@
 #include "platform/audio/AudioSystem.h"
 
+#include <algorithm>
+#include <map>
+
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/SoundSynth.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
-AudioSystem::AudioSystem() : device_(std::make_unique<AudioDevice>()) {
-  int rate = kFallbackRate;
-  if (device_->Open(kFallbackRate)) {
-    rate = device_->sampleRate();
-    Log::Info("Audio: " + std::to_string(rate) + " Hz stereo on '" + device_->driverName() + "'.");
-  } else {
-    Log::Info("Audio: no device (" + device_->error() + "); sound is silent.");
-  }
-  mixer_ = std::make_unique<AudioMixer>(rate);
-  for (const auto& name : SoundSynth::Names()) mixer_->AddSound(name, SoundSynth::Generate(name, rate));
-  device_->Start(*mixer_);
+namespace {
+// Every effect peaks alike when generated; these levels set how loud each is in the mix. The
+// footsteps come many times a second and sit low; a blast or a knock-out is an event.
+const std::map<std::string, float>& MixLevels() {
+  static const std::map<std::string, float> levels{
+      {"coin", 0.6f},  {"hit", 0.9f},      {"whoosh", 0.6f}, {"explosion", 1.0f}, {"win", 0.8f},
+      {"lose", 0.8f},  {"click", 0.5f},    {"tap", 0.6f},    {"footstep", 0.22f}, {"wake", 0.45f},
+      {"thud", 0.75f}, {"fuse", 0.45f},    {"fever", 0.5f},  {"car", 0.7f}};
+  return levels;
+}
+// The music sits under the effects.
+constexpr float kMusicLevel = 0.45f;
+}  // namespace
+
+AudioSystem::AudioSystem()
+    : device_(std::make_unique<AudioDevice>()), mixer_(std::make_unique<AudioMixer>(kFallbackRate)) {
+  for (const auto& name : SoundSynth::Names()) mixer_->AddSound(name, SoundSynth::Generate(name, kFallbackRate));
+  for (const auto& name : SoundSynth::MusicLayers()) mixer_->AddSound(name, SoundSynth::GenerateMusic(name, kFallbackRate));
 }
 
 AudioSystem::~AudioSystem() {
@@ -22,6 +33,57 @@ AudioSystem::~AudioSystem() {
   device_->Close();
 }
 
-bool AudioSystem::Play(const std::string& name, float volume) { return mixer_->Play(name, volume); }
+bool AudioSystem::StartDevice() {
+  if (!device_->Open(kFallbackRate)) {
+    Log::Info("Audio: no device (" + device_->error() + "); sound is silent.");
+    return false;
+  }
+  Log::Info("Audio: " + std::to_string(device_->sampleRate()) + " Hz stereo on '" + device_->driverName() + "'.");
+  device_->Start(*mixer_);
+  return true;
+}
+
+bool AudioSystem::Play(const std::string& name, float volume) { return mixer_->Play(name, volume * MixLevel(name)); }
+
+float AudioSystem::MixLevel(const std::string& name) {
+  auto it = MixLevels().find(name);
+  return it == MixLevels().end() ? 1.0f : it->second;
+}
+
+AudioSystem* AudioSystem::Running() { return Engine::HasCurrent() ? Engine::Current().FindSystem<AudioSystem>() : nullptr; }
+
+bool AudioSystem::Cue(const std::string& name, float volume) {
+  AudioSystem* audio = Running();
+  return audio && audio->Play(name, volume);
+}
+
+void AudioSystem::StartMusic() {
+  const auto& layers = SoundSynth::MusicLayers();
+  // Layers still fading from the last run are taken back where they are, without a seam.
+  mixer_->PlayLoop(layers[0], kMusicLevel);
+  for (size_t i = 1; i < layers.size(); ++i) mixer_->PlayLoop(layers[i], 0.0f);
+}
+
+void AudioSystem::SetMusicIntensity(float intensity) {
+  intensity = std::clamp(intensity, 0.0f, 1.0f);
+  const auto& layers = SoundSynth::MusicLayers();
+  // The drum layer comes in over the first half, the lead over the second.
+  mixer_->PlayLoop(layers[1], kMusicLevel * std::clamp(intensity * 2.0f, 0.0f, 1.0f));
+  mixer_->PlayLoop(layers[2], kMusicLevel * std::clamp(intensity * 2.0f - 1.0f, 0.0f, 1.0f));
+}
+
+void AudioSystem::StopMusic() { mixer_->FadeOutLoops(); }
+
+void AudioSystem::CueMusicStart() {
+  if (AudioSystem* audio = Running()) audio->StartMusic();
+}
+
+void AudioSystem::CueMusicIntensity(float intensity) {
+  if (AudioSystem* audio = Running()) audio->SetMusicIntensity(intensity);
+}
+
+void AudioSystem::CueMusicStop() {
+  if (AudioSystem* audio = Running()) audio->StopMusic();
+}
 
 bool AudioSystem::hasDevice() const { return device_->isOpen(); }

@@ -1,8 +1,9 @@
 #pragma once
-// The game's sound: the effects generated at start-up, a mixer and the audio device. Without
-// a device (no audio driver, SDL_AUDIODRIVER=none) the mixer still works but nothing pulls it:
-// sound is silent and Mix can be called directly. Reach it as
-// Engine::Current().System<AudioSystem>().
+// The game's sound: the effects and the music generated at start-up, a mixer and the audio
+// device. The window application opens the device; without it (headless runs, no audio driver)
+// nothing is heard, and Mix can be called directly, as the offline recording does. Reach it as
+// Engine::Current().FindSystem<AudioSystem>(), or play through Cue, which is silent where the
+// application started no sound.
 #include <memory>
 #include <string>
 
@@ -13,23 +14,47 @@ class AudioDevice;
 
 class AudioSystem final : public EngineSystem {
  public:
-  /// The mixer's rate when there is no device [Units: Hz].
+  /// The mixer's rate; the device is asked for it and SDL converts when the hardware differs
+  /// [Units: Hz].
   static constexpr int kFallbackRate = 48000;
 
   AudioSystem();
   ~AudioSystem() override;
 
-  /// Plays a generated effect ("coin", "hit", "whoosh", "explosion", "win", "lose", "click") at
-  /// `volume` [Limit: 0..1]; false while muted or for an unknown name.
+  /// Opens the default output and starts pulling the mixer; false (logged) when there is none.
+  bool StartDevice();
+
+  /// Plays a generated effect (SoundSynth::Names) at `volume` [Limit: 0..1] times the effect's
+  /// own level in the mix; false while muted or for an unknown name.
   bool Play(const std::string& name, float volume = 1.0f);
+  /// Play on the current engine's audio system, when the application started one.
+  static bool Cue(const std::string& name, float volume = 1.0f);
+  /// The effect's level in the mix, so a footstep stays under a blast [Limit: 0..1].
+  static float MixLevel(const std::string& name);
+
+  /// Starts the music's calm layer.
+  void StartMusic();
+  /// The music's drive and lead layers come in as `intensity` [Limit: 0..1] grows.
+  void SetMusicIntensity(float intensity);
+  /// The music fades out.
+  void StopMusic();
+  /// The music calls on the current engine's audio system, when there is one.
+  static void CueMusicStart();
+  static void CueMusicIntensity(float intensity);
+  static void CueMusicStop();
+
   /// The game's sound switch: muted while it is off.
   void SetMuted(bool muted) { mixer_->SetMuted(muted); }
   bool muted() const { return mixer_->muted(); }
+  /// The player's volume, over everything [Limit: 0..1]; 1 until the application sets it.
+  void SetVolume(float volume) { mixer_->SetMasterVolume(volume); }
 
   bool hasDevice() const;
   AudioMixer& mixer() { return *mixer_; }
 
  private:
+  static AudioSystem* Running();
+
   std::unique_ptr<AudioDevice> device_;
   std::unique_ptr<AudioMixer> mixer_;
 };

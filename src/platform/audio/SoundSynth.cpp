@@ -183,6 +183,169 @@ std::vector<float> Click(int rate) {
   return out;
 }
 
+// `seconds` of sound, one call of `sample(t)` per sample, t in seconds from the start.
+template <class F>
+std::vector<float> Render(double seconds, int rate, F sample) {
+  auto out = Buffer(seconds, rate);
+  for (size_t i = 0; i < out.size(); ++i) out[i] = sample(static_cast<double>(i) / rate);
+  return out;
+}
+
+std::vector<float> Tap(int rate) {
+  // A quick rising blip: the run is on.
+  return Render(0.16, rate, [osc = Oscillator{}, rate](double t) mutable {
+    return static_cast<float>(Attack(t, 0.002) * Decay(t, 0.05) * osc.Triangle(Glide(440.0, 1320.0, t, 0.09), rate));
+  });
+}
+
+std::vector<float> Footstep(int rate) {
+  // A soft, dull pat: low-passed noise over a tiny low knock.
+  StateVariableFilter lp;
+  lp.Set(700.0, 0.7, rate);
+  return Render(0.09, rate, [noise = Noise(0x51f1u), lp, osc = Oscillator{}, rate](double t) mutable {
+    lp.Process(noise.Next());
+    return static_cast<float>(Attack(t, 0.001) * (lp.low() * Decay(t, 0.012) + 0.5 * osc.Sine(Glide(120.0, 70.0, t, 0.05), rate) * Decay(t, 0.02)));
+  });
+}
+
+std::vector<float> Wake(int rate) {
+  // A short growl: a buzzing low tone that bends up, wobbling.
+  StateVariableFilter lp;
+  lp.Set(900.0, 1.2, rate);
+  return Render(0.55, rate, [osc = Oscillator{}, wobble = Oscillator{}, lp, rate](double t) mutable {
+    const double hz = Glide(80.0, 130.0, t, 0.3) * (1.0 + 0.08 * wobble.Sine(11.0, rate));
+    lp.Process(std::tanh(4.0f * osc.Triangle(hz, rate)));
+    return static_cast<float>(Attack(t, 0.04) * Decay(t, 0.22) * lp.low());
+  });
+}
+
+std::vector<float> Thud(int rate) {
+  // A body meeting the ground: a deep knock and a crunch of noise.
+  StateVariableFilter bp;
+  bp.Set(500.0, 1.5, rate);
+  return Render(0.4, rate, [osc = Oscillator{}, noise = Noise(0x2d2du), bp, rate](double t) mutable {
+    bp.Process(noise.Next());
+    return static_cast<float>(Attack(t, 0.001) * (osc.Sine(Glide(110.0, 40.0, t, 0.15), rate) * Decay(t, 0.09) + 1.4 * bp.band() * Decay(t, 0.03)));
+  });
+}
+
+std::vector<float> Fuse(int rate) {
+  // A hiss that crackles and grows until the blast cuts it.
+  constexpr double kLength = 1.2;
+  StateVariableFilter hp;
+  hp.Set(5200.0, 0.8, rate);
+  return Render(kLength, rate, [noise = Noise(0x0f05u), crackle = Noise(0x7777u), hp](double t) mutable {
+    const float n = noise.Next();
+    hp.Process(n);
+    const double hiss = n - hp.low();
+    const double pop = crackle.Next() > 0.996f ? 2.0 * noise.Next() : 0.0;
+    return static_cast<float>(Attack(t, 0.05) * (0.3 + 0.7 * t / kLength) * (0.6 * hiss + pop));
+  });
+}
+
+std::vector<float> Fever(int rate) {
+  // The bar filling: a bright tone that climbs an octave and a half.
+  constexpr double kLength = 0.9;
+  return Render(kLength, rate, [a = Oscillator{}, b = Oscillator{}, rate](double t) mutable {
+    const double hz = Glide(330.0, 990.0, t, kLength);
+    const double env = Attack(t, 0.05) * std::min(1.0, (kLength - t) / 0.15);
+    return static_cast<float>(env * (0.6 * a.Triangle(hz, rate) + 0.4 * b.Sine(hz * 1.5, rate)));
+  });
+}
+
+std::vector<float> Car(int rate) {
+  // An engine revving away: a buzzing pulse whose pitch and level rise, then fade.
+  constexpr double kLength = 1.4;
+  return Render(kLength, rate, [engine = Oscillator{}, rumble = Oscillator{}, lp = StateVariableFilter{}, rate](double t) mutable {
+    const double hz = Glide(45.0, 140.0, t, 0.9);
+    lp.Set(300.0 + 1500.0 * std::min(1.0, t / 0.9), 1.0, rate);
+    lp.Process(std::tanh(3.0f * engine.Triangle(hz, rate)) + 0.5f * rumble.Sine(hz * 0.5, rate));
+    return static_cast<float>(Attack(t, 0.08) * std::min(1.0, (kLength - t) / 0.4) * lp.low());
+  });
+}
+
+// The music: four bars at 120 beats a minute over A minor, F, C and G, as three layers of one
+// length that play in step. Every note is written round the loop's end, so the seam is silent.
+constexpr double kBeat = 0.5;
+constexpr int kBeatsPerBar = 4;
+constexpr int kBars = 4;
+constexpr double kLoopLength = kBeat * kBeatsPerBar * kBars;
+// Roots of the bass and the three tones of each bar's chord [Units: Hz].
+constexpr double kRoots[kBars] = {110.0, 87.31, 130.81, 98.0};
+constexpr double kChords[kBars][3] = {{440.0, 523.25, 659.26}, {349.23, 440.0, 523.25}, {523.25, 659.26, 783.99}, {392.0, 493.88, 587.33}};
+
+template <class F>
+void Strike(std::vector<float>& out, double start, double length, int rate, F sample) {
+  const size_t first = static_cast<size_t>(start * rate);
+  const size_t n = static_cast<size_t>(length * rate);
+  for (size_t k = 0; k < n; ++k) out[(first + k) % out.size()] += sample(static_cast<double>(k) / rate);
+}
+
+std::vector<float> MusicBase(int rate) {
+  // A kick on every beat and a bass on every half beat.
+  auto out = Buffer(kLoopLength, rate);
+  for (int beat = 0; beat < kBeatsPerBar * kBars; ++beat) {
+    const double at = beat * kBeat;
+    Strike(out, at, 0.3, rate, [osc = Oscillator{}, rate](double t) mutable {
+      return static_cast<float>(Attack(t, 0.002) * Decay(t, 0.1) * osc.Sine(Glide(150.0, 45.0, t, 0.12), rate));
+    });
+    const double root = kRoots[beat / kBeatsPerBar];
+    for (double half : {0.0, kBeat / 2.0}) {
+      Strike(out, at + half, 0.24, rate, [osc = Oscillator{}, root, rate](double t) mutable {
+        return static_cast<float>(0.5 * Attack(t, 0.005) * Decay(t, 0.12) * std::min(1.0, (0.24 - t) / 0.02) * osc.Triangle(root, rate));
+      });
+    }
+  }
+  return out;
+}
+
+std::vector<float> MusicDrive(int rate) {
+  // Hats on every half beat, the off-beats louder, and a snare on beats two and four.
+  auto out = Buffer(kLoopLength, rate);
+  for (int beat = 0; beat < kBeatsPerBar * kBars; ++beat) {
+    const double at = beat * kBeat;
+    for (double half : {0.0, kBeat / 2.0}) {
+      const double level = half > 0.0 ? 0.5 : 0.3;
+      Strike(out, at + half, 0.05, rate, [noise = Noise(0x4a7u + static_cast<uint32_t>(beat)), hp = StateVariableFilter{}, level, rate](double t) mutable {
+        hp.Set(6000.0, 0.8, rate);
+        float n = noise.Next();
+        hp.Process(n);
+        return static_cast<float>(level * Decay(t, 0.012) * std::min(1.0, (0.05 - t) / 0.01) * (n - hp.low()));
+      });
+    }
+    if (beat % 2 == 1) {
+      Strike(out, at, 0.2, rate, [noise = Noise(0x5a5u + static_cast<uint32_t>(beat)), bp = StateVariableFilter{}, osc = Oscillator{}, rate](double t) mutable {
+        bp.Set(1800.0, 0.9, rate);
+        bp.Process(noise.Next());
+        return static_cast<float>(Attack(t, 0.001) * std::min(1.0, (0.2 - t) / 0.02) * (bp.band() * Decay(t, 0.06) + 0.4 * osc.Sine(185.0, rate) * Decay(t, 0.04)));
+      });
+    }
+  }
+  return out;
+}
+
+std::vector<float> MusicPeak(int rate) {
+  // A lead running up and down the chord in quarter beats.
+  auto out = Buffer(kLoopLength, rate);
+  constexpr int kPattern[4] = {0, 1, 2, 1};
+  const double step = kBeat / 4.0;
+  for (int i = 0; i < kBeatsPerBar * kBars * 4; ++i) {
+    const double hz = kChords[i / (kBeatsPerBar * 4)][kPattern[i % 4]] * (i % 8 >= 4 ? 2.0 : 1.0);
+    Strike(out, i * step, 0.16, rate, [tone = Oscillator{}, shine = Oscillator{}, hz, rate](double t) mutable {
+      double env = Attack(t, 0.003) * Decay(t, 0.06) * std::min(1.0, (0.16 - t) / 0.02);
+      return static_cast<float>(env * (0.7 * tone.Triangle(hz, rate) + 0.3 * shine.Sine(2.0 * hz, rate)));
+    });
+  }
+  return out;
+}
+
+void ScalePeak(std::vector<float>& s, float to) {
+  float peak = 0.0f;
+  for (float v : s) peak = std::max(peak, std::fabs(v));
+  if (peak <= 0.0f) return;
+  for (float& v : s) v *= to / peak;
+}
+
 // Fades both ends, so every effect starts and stops in silence, then scales the peak to 0.7.
 void Finish(std::vector<float>& s, int rate) {
   size_t fadeIn = std::min(s.size(), static_cast<size_t>(0.001 * rate));
@@ -192,15 +355,13 @@ void Finish(std::vector<float>& s, int rate) {
     size_t fromEnd = s.size() - 1 - i;
     if (fromEnd < fadeOut) s[i] *= static_cast<float>(fromEnd) / static_cast<float>(fadeOut);
   }
-  float peak = 0.0f;
-  for (float v : s) peak = std::max(peak, std::fabs(v));
-  if (peak <= 0.0f) return;
-  for (float& v : s) v *= 0.7f / peak;
+  ScalePeak(s, 0.7f);
 }
 }  // namespace
 
 const std::vector<std::string>& SoundSynth::Names() {
-  static const std::vector<std::string> names{"coin", "hit", "whoosh", "explosion", "win", "lose", "click"};
+  static const std::vector<std::string> names{"coin", "hit",  "whoosh", "explosion", "win",   "lose",  "click",
+                                              "tap",  "footstep", "wake", "thud",  "fuse", "fever", "car"};
   return names;
 }
 
@@ -214,6 +375,28 @@ AudioClip SoundSynth::Generate(const std::string& name, int sampleRate) {
   else if (name == "win") clip.samples = Win(sampleRate);
   else if (name == "lose") clip.samples = Lose(sampleRate);
   else if (name == "click") clip.samples = Click(sampleRate);
+  else if (name == "tap") clip.samples = Tap(sampleRate);
+  else if (name == "footstep") clip.samples = Footstep(sampleRate);
+  else if (name == "wake") clip.samples = Wake(sampleRate);
+  else if (name == "thud") clip.samples = Thud(sampleRate);
+  else if (name == "fuse") clip.samples = Fuse(sampleRate);
+  else if (name == "fever") clip.samples = Fever(sampleRate);
+  else if (name == "car") clip.samples = Car(sampleRate);
   Finish(clip.samples, sampleRate);
+  return clip;
+}
+
+const std::vector<std::string>& SoundSynth::MusicLayers() {
+  static const std::vector<std::string> names{"music_base", "music_drive", "music_peak"};
+  return names;
+}
+
+AudioClip SoundSynth::GenerateMusic(const std::string& name, int sampleRate) {
+  AudioClip clip;
+  clip.sampleRate = sampleRate;
+  if (name == "music_base") clip.samples = MusicBase(sampleRate);
+  else if (name == "music_drive") clip.samples = MusicDrive(sampleRate);
+  else if (name == "music_peak") clip.samples = MusicPeak(sampleRate);
+  ScalePeak(clip.samples, 0.7f);
   return clip;
 }

@@ -27,7 +27,9 @@ int Camera::pixelHeight() const {
 }
 float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
 
-Matrix4x4 Camera::worldToCameraMatrix() const { return RenderMath::ViewMatrix(*transform()); }
+Matrix4x4 Camera::worldToCameraMatrix() const {
+  return glm::translate(Matrix4x4(1.0f), -glm::vec3(viewOffset)) * RenderMath::ViewMatrix(*transform());
+}
 
 Matrix4x4 Camera::projectionMatrix() const {
   if (orthographic) {

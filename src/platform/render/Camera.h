@@ -40,6 +40,10 @@ class Camera : public Behaviour {
   ViewportRect rect;
   /// Bit i draws layer i.
   uint32_t cullingMask = 0xFFFFFFFFu;
+  /// A shift of the view along the camera's own axes on top of its transform, for effects such
+  /// as a shake. The transform never moves, so code that follows or eases it never builds the
+  /// shift up [Units: m].
+  Vector3 viewOffset;
 
   /// The camera's area of the screen [Units: px].
   int pixelX() const;

@@ -86,7 +86,8 @@ void ParticleSystem::Update() {
 Bounds ParticleSystem::bounds() const {
   Bounds b(particles_.empty() ? transform()->position() : particles_[0].position, Vector3::zero());
   for (const auto& p : particles_) b.Encapsulate(p.position);
-  b.extents = b.extents + Vector3(startSize, startSize, startSize);
+  const float size = startSize * std::max(1.0f, endSizeScale);
+  b.extents = b.extents + Vector3(size, size, size);
   return b;
 }
 
@@ -96,12 +97,26 @@ const Mesh* ParticleSystem::PrepareMesh(const Camera& camera) {
   std::vector<Vector3> v;
   std::vector<Color> c;
   std::vector<uint32_t> t;
-  v.reserve(particles_.size() * 4);
+  // A disc is a fan of this many triangles round its centre.
+  constexpr int kDiscSides = 12;
+  v.reserve(particles_.size() * (round ? kDiscSides + 1 : 4));
   for (const auto& p : particles_) {
-    float half = p.size * 0.5f;
+    const float life = p.age / p.lifetime;
+    float half = p.size * 0.5f * (1.0f + (endSizeScale - 1.0f) * life);
     Color col = p.color;
-    col.a *= 1.0f - p.age / p.lifetime;
+    col.a *= 1.0f - life;
     uint32_t k = static_cast<uint32_t>(v.size());
+    if (round) {
+      v.push_back(p.position);
+      for (int i = 0; i < kDiscSides; ++i) {
+        const float a = 2.0f * Mathf::PI * static_cast<float>(i) / kDiscSides;
+        v.push_back(p.position + right * (half * std::cos(a)) + up * (half * std::sin(a)));
+        const uint32_t next = k + 1 + static_cast<uint32_t>((i + 1) % kDiscSides);
+        t.insert(t.end(), {k, next, k + 1 + static_cast<uint32_t>(i)});
+      }
+      c.insert(c.end(), kDiscSides + 1, col);
+      continue;
+    }
     v.push_back(p.position - right * half - up * half);
     v.push_back(p.position - right * half + up * half);
     v.push_back(p.position + right * half + up * half);

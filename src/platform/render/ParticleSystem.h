@@ -20,6 +20,11 @@ class ParticleSystem : public Renderer {
   float startSpeedMax = 5.0f;
   /// [Units: m]
   float startSize = 0.2f;
+  /// Size at the end of a particle's life over its start size [Limit: >= 0]: puffs of dust
+  /// grow, sparks shrink.
+  float endSizeScale = 1.0f;
+  /// Draws each particle as a disc instead of a square.
+  bool round = false;
   Color startColor = Color::white();
   /// A second colour; each particle picks a random mix of the two.
   Color startColor2 = Color::white();

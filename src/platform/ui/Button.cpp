@@ -1,5 +1,6 @@
 #include "platform/ui/Button.h"
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Graphic.h"
 
@@ -10,6 +11,7 @@ void Button::Awake() {
 void Button::Start() { Awake(); }
 
 void Button::Click() {
+  AudioSystem::Cue("click");
   // A copy: a handler may add or remove handlers, or destroy the button.
   std::vector<std::function<void()>> handlers = onClick;
   for (auto& h : handlers) {

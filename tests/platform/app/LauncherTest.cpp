@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -39,7 +42,7 @@ TEST(GameBinary, HelpListsTheFlags) {
   GameRun r = RunGame("--help");
   EXPECT_EQ(r.exitCode, 0);
   for (const char* flag : {"--data-dir", "--headless", "--frames", "--autoplay", "--levels", "--layout", "--script", "--seed", "--screenshot",
-                           "--report", "--fullscreen", "--window", "--capture", "--out"}) {
+                           "--report", "--audio-out", "--fullscreen", "--window", "--capture", "--out"}) {
     EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
   }
 }
@@ -85,6 +88,37 @@ TEST(GameBinary, HeadlessRunWritesItsReport) {
   EXPECT_EQ(report["exitReason"], "frames");
   EXPECT_NEAR(report["gameTime"].get<double>(), 2.0, 1e-3);
   EXPECT_TRUE(fs::exists(dir / "runaway.db"));
+}
+
+// A headless run opens no audio device; asked to, it records the mix instead, one frame's worth
+// after every frame, and a recording it cannot write fails the run.
+TEST(GameBinary, HeadlessRunsPlayNothingAndRecordTheMixWhenAsked) {
+  fs::path dir = TempDir("audio");
+  GameRun r = RunGame("--headless --autoplay --frames 120 --data-dir " + dir.string(), "SDL_AUDIODRIVER=dummy");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(r.output.find("Audio:"), std::string::npos) << r.output;
+
+  const fs::path wav = dir / "run.wav";
+  r = RunGame("--autoplay --frames 120 --data-dir " + dir.string() + " --audio-out " + wav.string(), "SDL_AUDIODRIVER=dummy");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(r.output.find("Audio:"), std::string::npos) << r.output;
+  std::ifstream in(wav, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // 44 bytes of header, then 120 frames of 800 mono 16-bit samples at 48 kHz.
+  ASSERT_EQ(bytes.size(), 44u + 120u * 800u * 2u);
+  EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+  EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
+  int loudest = 0;
+  for (size_t i = 44; i + 1 < bytes.size(); i += 2) {
+    const auto v = static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) | (static_cast<uint8_t>(bytes[i + 1]) << 8));
+    loudest = std::max(loudest, std::abs(static_cast<int>(v)));
+  }
+  EXPECT_GT(loudest, 3000);  // the bot's tap starts the run and its music
+
+  r = RunGame("--autoplay --frames 10 --data-dir " + dir.string() + " --audio-out " + (dir / "no/such/folder.wav").string());
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.output.find("cannot write the recording " + (dir / "no/such/folder.wav").string()), std::string::npos) << r.output;
+  fs::remove_all(dir);
 }
 
 TEST(GameBinary, AScriptedQuitEndsTheRun) {

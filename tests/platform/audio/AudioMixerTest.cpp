@@ -87,3 +87,45 @@ TEST(AudioMixer, ManyVoicesReplaceTheOldestAndUnknownNamesAreLogged) {
   EXPECT_FALSE(m.Play("nope"));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "no sound named 'nope'"));
 }
+
+TEST(AudioMixer, LoopLayersWrapRoundGlideAndStayInStep) {
+  AudioMixer m(1000);
+  m.AddSound("a", AudioClip{{0.1f, 0.2f, 0.3f, 0.4f}, 1000});
+  m.AddSound("b", AudioClip{{1.0f, 2.0f, 3.0f, 4.0f}, 1000});
+  ASSERT_TRUE(m.PlayLoop("a", 1.0f));
+  // The gain glides up from silence at kLoopGlide per second, and the loop wraps round.
+  const float step = AudioMixer::kLoopGlide / 1000.0f;
+  auto out = Pull(m, 6);
+  EXPECT_FLOAT_EQ(out[0], 0.1f * step);
+  EXPECT_FLOAT_EQ(out[2 * 4], 0.1f * 5 * step);
+  EXPECT_FLOAT_EQ(out[2 * 5 + 1], 0.2f * 6 * step);
+  // A layer that joins later starts where the first one is: sample 2 of 4.
+  ASSERT_TRUE(m.PlayLoop("b", 1.0f));
+  out = Pull(m, 1);
+  EXPECT_FLOAT_EQ(out[0], 0.3f * 7 * step + 3.0f * step);
+  EXPECT_FALSE(m.PlayLoop("nope", 1.0f));
+}
+
+TEST(AudioMixer, FadedLoopsLeaveAndMutedLoopsAreSilent) {
+  AudioMixer m(1000);
+  m.AddSound("hum", Flat(0.1f, 10));
+  m.PlayLoop("hum", 0.5f);
+  Pull(m, 1000);
+  EXPECT_FLOAT_EQ(Pull(m, 1)[0], 0.05f);
+  m.SetMuted(true);
+  for (float s : Pull(m, 50)) EXPECT_EQ(s, 0.0f);
+  m.SetMuted(false);
+  m.FadeOutLoops();
+  EXPECT_EQ(m.loopTarget("hum"), 0.0f);
+  // From 0.5 at kLoopGlide per second: gone within a second.
+  Pull(m, 1000);
+  EXPECT_EQ(m.activeLoopCount(), 0);
+  // Taken back before it is gone, a fading layer glides up again from where it was.
+  m.PlayLoop("hum", 0.5f);
+  Pull(m, 100);
+  m.FadeOutLoops();
+  Pull(m, 10);
+  m.PlayLoop("hum", 0.5f);
+  EXPECT_EQ(m.activeLoopCount(), 1);
+  EXPECT_FLOAT_EQ(m.loopTarget("hum"), 0.5f);
+}

@@ -37,6 +37,8 @@ TEST(AudioSystem, DummyDeviceDrainsPlayedSounds) {
   ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
   Engine engine;
   AudioSystem& audio = engine.System<AudioSystem>();
+  EXPECT_FALSE(audio.hasDevice());  // until the application starts it
+  ASSERT_TRUE(audio.StartDevice());
   ASSERT_TRUE(audio.hasDevice());
   EXPECT_TRUE(audio.Play("click"));
   // The device's thread pulls at its own pace; the 45 ms click is gone well within seconds.
@@ -55,6 +57,7 @@ TEST(AudioSystem, WithoutADriverTheMixerStillMixes) {
   ScopedEnv driver("SDL_AUDIODRIVER", "none");
   Engine engine;
   AudioSystem& audio = engine.System<AudioSystem>();
+  EXPECT_FALSE(audio.StartDevice());
   EXPECT_FALSE(audio.hasDevice());
   EXPECT_EQ(audio.mixer().sampleRate(), AudioSystem::kFallbackRate);
   for (const char* name : {"coin", "hit", "whoosh", "explosion", "win", "lose", "click"}) {

@@ -42,3 +42,25 @@ TEST(SoundSynth, SameRateGivesTheSameSamples) {
   }
   EXPECT_TRUE(SoundSynth::Generate("nope", 48000).samples.empty());
 }
+
+TEST(SoundSynth, MusicLayersLoopWithoutASeam) {
+  for (const std::string& name : SoundSynth::MusicLayers()) {
+    SCOPED_TRACE(name);
+    AudioClip clip = SoundSynth::GenerateMusic(name, 48000);
+    EXPECT_NEAR(clip.length(), 8.0f, 1e-3f);
+    float peak = 0.0f;
+    float jump = 0.0f;
+    for (size_t i = 0; i < clip.samples.size(); ++i) {
+      ASSERT_TRUE(std::isfinite(clip.samples[i]));
+      peak = std::max(peak, std::fabs(clip.samples[i]));
+      jump = std::max(jump, std::fabs(clip.samples[i] - clip.samples[(i + 1) % clip.samples.size()]));
+    }
+    EXPECT_NEAR(peak, 0.7f, 1e-4f);
+    // The step across the seam is no bigger than the largest step inside the loop.
+    const float seam = std::fabs(clip.samples.back() - clip.samples.front());
+    EXPECT_LE(seam, jump);
+    EXPECT_LT(seam, 0.2f);
+    EXPECT_EQ(clip.samples, SoundSynth::GenerateMusic(name, 48000).samples);
+  }
+  EXPECT_TRUE(SoundSynth::GenerateMusic("nope", 48000).samples.empty());
+}

@@ -61,4 +61,25 @@ TEST_F(EffectsTest, ParticlesAndLinesDrawTheirColours) {
   EXPECT_GT(px.r, 240) << "barely faded after a frame of a long life";
   EXPECT_EQ(px.g, 0);
 }
+
+// A disc leaves the corners of its square empty; a growing puff covers more as it ages.
+TEST_F(EffectsTest, RoundParticlesAreDiscsAndGrowOverTheirLife) {
+  Camera* camera = MakeCamera({0, 0, -5}, Vector3::zero());
+  auto* ps = GameObject::Create("Puff")->AddComponent<ParticleSystem>();
+  ps->startSpeedMin = ps->startSpeedMax = 0.0f;
+  ps->gravityModifier = 0.0f;
+  ps->startSize = 1.0f;
+  ps->startLifetime = 1.0f;
+  ps->startColor = ps->startColor2 = Color::red();
+  ps->round = true;
+  ps->endSizeScale = 3.0f;
+  ps->Emit(1);
+  Frame();
+  EXPECT_GT(PixelAt(*camera, {0, 0, 0}).r, 200);
+  EXPECT_GT(PixelAt(*camera, {0.45f, 0, 0}).r, 200) << "the rim reaches the square's side";
+  EXPECT_LT(PixelAt(*camera, {0.45f, 0.45f, 0}).r, 100) << "but not its corner";
+  EXPECT_LT(PixelAt(*camera, {0.9f, 0, 0}).r, 100);
+  for (int i = 0; i < 30; ++i) Frame();  // half its life: twice as wide
+  EXPECT_GT(PixelAt(*camera, {0.9f, 0, 0}).r, 100);
+}
 }  // namespace
