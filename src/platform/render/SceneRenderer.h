@@ -1,7 +1,8 @@
 #pragma once
 // Draws a frame: the shadow pass of the light, then every camera in depth order (sky or clear,
 // opaque geometry grouped by material with instanced batches, transparent geometry back to
-// front), counting draw calls in RenderStats.
+// front), counting draw calls in RenderStats. Renderers of one mesh whose instancing materials
+// batch with each other (Material::BatchesWith) share one instanced call.
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -38,6 +39,7 @@ class SceneRenderer {
     Material* material;
     Matrix4x4 model;
     float depth;
+    size_t batchHash;  ///< the material's, for the opaque order
   };
   struct PassState {
     Matrix4x4 viewProj{1.0f};
@@ -52,7 +54,10 @@ class SceneRenderer {
   void DrawCamera(const RenderSystem& system, Camera& camera);
   void DrawSky();
   void DrawList(std::vector<DrawItem>& items, bool allowInstancing);
-  void DrawBatch(const std::vector<DrawItem>& items, size_t first, size_t count, GlProgram& program);
+  /// Binds the mesh and the program with the pass's globals; false when the mesh cannot be drawn.
+  bool BeginDraw(const DrawItem& head, GlProgram& program);
+  void DrawInstanced(const std::vector<DrawItem>& items, size_t first, size_t count, GlProgram& program);
+  void DrawSingle(const DrawItem& item, GlProgram& program);
   GlProgram* ProgramFor(const Material& material, bool instanced);
   void UploadGlobals(GlProgram& program);
   void UploadProperties(GlProgram& program, const Material& material, const PropertySheet* block);
@@ -65,6 +70,8 @@ class SceneRenderer {
   size_t instanceCapacity_ = 0;
   unsigned emptyVao_ = 0;
   std::vector<float> instanceData_;
+  /// Attribute locations the current instanced call streams, reset before each call.
+  std::vector<int> streamedLocations_;
   std::vector<DrawItem> opaque_, transparent_;
 
   PassState pass_;
