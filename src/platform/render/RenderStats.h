@@ -8,6 +8,8 @@ class RenderStats {
   static int instancedDrawCalls;
   /// Objects drawn, instances counted one by one.
   static int objectsDrawn;
+  /// CPU time of the render phase, the scene and the overlay drawn over it [Units: ms].
+  static double cpuMs;
 
   static void Reset();
 };

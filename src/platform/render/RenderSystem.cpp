@@ -1,10 +1,12 @@
 #include "platform/render/RenderSystem.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderDevice.h"
+#include "platform/render/RenderStats.h"
 #include "platform/render/SceneRenderer.h"
 
 namespace {
@@ -21,8 +23,10 @@ void RemoveFrom(std::vector<T*>& list, T* item) {
 void RenderSystem::Render() {
   RenderDevice* device = RenderDevice::Current();
   if (!device) return;
+  const auto start = std::chrono::steady_clock::now();
   device->scene().RenderFrame(*this, Screen::width(), Screen::height());
   if (overlay_) overlay_(Screen::width(), Screen::height());
+  RenderStats::cpuMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void RenderSystem::Add(Renderer* r) { AddOnce(renderers_, r); }
