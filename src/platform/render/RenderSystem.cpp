@@ -1,7 +1,8 @@
 #include "platform/render/RenderSystem.h"
 
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
 
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -10,6 +11,14 @@
 #include "platform/render/SceneRenderer.h"
 
 namespace {
+// CPU time of the calling thread [Units: ms]: what the render phase itself costs, without the
+// time it waits for the GPU or for other programs.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 template <class T>
 void AddOnce(std::vector<T*>& list, T* item) {
   if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
@@ -23,10 +32,10 @@ void RemoveFrom(std::vector<T*>& list, T* item) {
 void RenderSystem::Render() {
   RenderDevice* device = RenderDevice::Current();
   if (!device) return;
-  const auto start = std::chrono::steady_clock::now();
+  const double start = ThreadCpuMs();
   device->scene().RenderFrame(*this, Screen::width(), Screen::height());
   if (overlay_) overlay_(Screen::width(), Screen::height());
-  RenderStats::cpuMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  RenderStats::cpuMs = ThreadCpuMs() - start;
 }
 
 void RenderSystem::Add(Renderer* r) { AddOnce(renderers_, r); }

@@ -285,20 +285,29 @@ void SceneRenderer::DrawInstanced(const std::vector<DrawItem>& items, size_t fir
     }
   }
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  // A fresh allocation every batch costs the driver page faults; reuse the storage.
+  // Each batch writes behind the last one, unsynchronised, so no write waits for a draw still
+  // reading the buffer; when it is full, fresh storage (the old stays with its draws) several
+  // frames long, so that happens every few frames only.
   const size_t bytes = instanceData_.size() * sizeof(float);
-  if (bytes > instanceCapacity_) {
-    instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_DYNAMIC_DRAW);
+  size_t start = (instanceUsed_ + kInstanceAlign - 1) / kInstanceAlign * kInstanceAlign;
+  if (start + bytes > instanceCapacity_) {
+    instanceCapacity_ = std::max({instanceCapacity_, bytes * kInstanceFrames, kMinInstanceBytes});
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+    start = 0;
   }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instanceData_.data());
+  void* region = glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(start), static_cast<GLsizeiptr>(bytes),
+                                  GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
+  if (!region) return;
+  std::memcpy(region, instanceData_.data(), bytes);
+  glUnmapBuffer(GL_ARRAY_BUFFER);
+  instanceUsed_ = start + bytes;
   streamedLocations_.clear();
   auto stream = [&](int location, int floats, size_t offset) {
     for (int column = 0; column * 4 < floats; ++column) {
       int loc = location + column;
       glEnableVertexAttribArray(static_cast<GLuint>(loc));
       glVertexAttribPointer(static_cast<GLuint>(loc), std::min(4, floats), GL_FLOAT, GL_FALSE, stride * static_cast<int>(sizeof(float)),
-                            reinterpret_cast<const void*>((offset + static_cast<size_t>(column) * 4) * sizeof(float)));
+                            reinterpret_cast<const void*>(start + (offset + static_cast<size_t>(column) * 4) * sizeof(float)));
       glVertexAttribDivisor(static_cast<GLuint>(loc), 1);
       streamedLocations_.push_back(loc);
     }

@@ -65,9 +65,15 @@ class SceneRenderer {
   RenderDevice& device_;
   std::unique_ptr<ShadowMap> shadowMap_;
   std::shared_ptr<Shader> skyShader_;
+  // Instance streams: start offsets aligned for any attribute, storage for a few frames of the
+  // largest batch, and never less than a typical frame's worth [Units: bytes].
+  static constexpr size_t kInstanceAlign = 256;
+  static constexpr size_t kInstanceFrames = 8;
+  static constexpr size_t kMinInstanceBytes = 1u << 20;
   unsigned instanceBuffer_ = 0;
-  /// Bytes the instance buffer holds; it only grows, so most frames rewrite it in place.
+  /// Bytes the instance buffer holds, and the end of what batches wrote into its storage.
   size_t instanceCapacity_ = 0;
+  size_t instanceUsed_ = 0;
   unsigned emptyVao_ = 0;
   std::vector<float> instanceData_;
   /// Attribute locations the current instanced call streams, reset before each call.
