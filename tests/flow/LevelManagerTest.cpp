@@ -59,6 +59,16 @@ class LevelLoading : public ::testing::Test {
     ASSERT_NE(screen, nullptr);
   }
   bool ScreenShown() const { return screen->gameObject()->activeSelf(); }
+  // A copy of the assets folder in the test's folder, to edit before the game reads it.
+  fs::path CopiedAssets() const {
+    const fs::path assets = dir / "assets";
+    fs::copy(AssetPaths::Root(), assets, fs::copy_options::recursive);
+    return assets;
+  }
+  static nlohmann::json ReadJson(const fs::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in);
+  }
   // Runs frames until the loading screen hides; the bar's fill after each frame.
   std::vector<float> RunUntilLoaded() {
     std::vector<float> fills;
@@ -157,14 +167,9 @@ TEST_F(LevelLoading, TheLevelSceneHoldsACourseOfTilesEndToEndAlongZ) {
 // The scene's pools are as large as the largest layout of each kind needs: a layout with more
 // chasers or traps of a kind than any shipped one enlarges those pools, and plays.
 TEST_F(LevelLoading, TheLevelScenesPoolsHoldTheLargestCountOfEachKindOverTheLayouts) {
-  fs::path assets = dir / "assets";
-  fs::copy(AssetPaths::Root(), assets, fs::copy_options::recursive);
+  const fs::path assets = CopiedAssets();
   const fs::path big = assets / "layouts" / "layout_00.json";
-  nlohmann::json j;
-  {
-    std::ifstream in(big);
-    j = nlohmann::json::parse(in);
-  }
+  nlohmann::json j = ReadJson(big);
   constexpr int kChasers = 40;  // more than any shipped layout
   const nlohmann::json chaser = j["agentsData"][0];
   for (int i = j["agentsCount"]; i < kChasers; ++i) {
@@ -240,15 +245,10 @@ TEST_F(LevelLoading, TwoRequestsDuringOneLoadLeaveExactlyOneLevelScene) {
 }
 
 TEST_F(LevelLoading, ARefusedLayoutIsSkippedAndTheQueueGoesOnToTheNextOne) {
-  fs::path assets = dir / "assets";
-  fs::copy(AssetPaths::Root(), assets, fs::copy_options::recursive);
+  const fs::path assets = CopiedAssets();
   // More Door1 traps than a layout may hold.
   const fs::path doors = assets / "layouts" / "layout_04.json";
-  nlohmann::json j;
-  {
-    std::ifstream in(doors);
-    j = nlohmann::json::parse(in);
-  }
+  nlohmann::json j = ReadJson(doors);
   for (int i = 0; i < LayoutLimits::kMaxTrapsPerKind + 1; ++i) {
     j["trapPosition"].push_back({0.0, 1.5, 30.0 + i});
     j["trapRotation"].push_back({0.0, 0.0, 0.0});
