@@ -66,6 +66,6 @@ void BM_ChaseStep(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 // The same 5 s of chase for every crowd size, so each measures the same stretch of the run.
-BENCHMARK(BM_ChaseStep)->Arg(50)->Arg(100)->Arg(200)->Iterations(250)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_ChaseStep)->Arg(50)->Arg(100)->Arg(200)->Arg(1000)->Iterations(250)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
 
 }  // namespace

@@ -129,7 +129,7 @@ void BM_CrowdFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CrowdFrame)
     ->ArgNames({"instanced", "characters", "vertexShading"})
-    ->ArgsProduct({{1, 0}, {1000, 5000}, {1, 0}})
+    ->ArgsProduct({{1, 0}, {500, 5000}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

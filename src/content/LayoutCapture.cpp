@@ -162,8 +162,8 @@ bool One(JsonAssetReader& r, const Arrangement& a, Kind kind, const char* name) 
   return first || r.Fail("objects", std::string("no ") + name + "; an arrangement has exactly one");
 }
 
-// No more chasers, traps of a kind or buildings than the level scene's pools hold; the first
-// object beyond its pool is named.
+// No more chasers, traps of a kind or buildings than a layout may hold; the first object beyond
+// its bound is named.
 bool FitsPools(JsonAssetReader& r, const Arrangement& a) {
   std::map<std::string, int> counts;
   for (size_t i = 0; i < a.objects.size(); ++i) {
@@ -172,8 +172,10 @@ bool FitsPools(JsonAssetReader& r, const Arrangement& a) {
     const std::string what = o.kind == Kind::Chaser ? "chasers"
                              : o.kind == Kind::Building ? "buildings"
                                                         : std::string(LayoutFile::TrapTypeName(o.trap)) + " traps";
-    const int pool = o.kind == Kind::Chaser ? LayoutLimits::kChasers : o.kind == Kind::Building ? LayoutLimits::kBuildings : LayoutLimits::TrapPool(o.trap);
-    if (const int n = ++counts[what]; n > pool) return r.Fail(JsonAssetReader::Index("objects", i) + ".kind", LayoutLimits::Beyond(n, what, pool));
+    const int most = o.kind == Kind::Chaser     ? LayoutLimits::kMaxChasers
+                     : o.kind == Kind::Building ? LayoutLimits::kMaxBuildings
+                                                : LayoutLimits::MaxTraps(o.trap);
+    if (const int n = ++counts[what]; n > most) return r.Fail(JsonAssetReader::Index("objects", i) + ".kind", LayoutLimits::Beyond(n, what, most));
   }
   return true;
 }
@@ -188,8 +190,8 @@ bool Read(JsonAssetReader& r, const AgentObjectDataFile::Library& tunings, Arran
   if (a.name.empty() || a.name == "." || a.name == ".." || a.name.find_first_of("/\\") != std::string::npos) {
     return r.Fail("name", "expected a file name without folders");
   }
-  if (a.platformTiles < 0 || a.platformTiles > LevelScene::kPlatformTiles) {
-    return r.Fail("platformTiles", "expected 0 to " + std::to_string(LevelScene::kPlatformTiles) + " (the level scene's tile pool)");
+  if (a.platformTiles < 0 || a.platformTiles > LayoutLimits::kMaxPlatformTiles) {
+    return r.Fail("platformTiles", "expected 0 to " + std::to_string(LayoutLimits::kMaxPlatformTiles) + " (the most a layout holds)");
   }
   const json* objects = r.Array(doc, "", "objects");
   if (!objects) return false;
@@ -224,7 +226,7 @@ std::vector<GameObject*> BuildScene(const Arrangement& a, SavedLevelDataInspecto
   // The level scene's tile pool, the ones in use at its front.
   GameObject* pool = GameObject::Create("Platform");
   roots.push_back(pool);
-  for (int i = 0; i < LevelScene::kPlatformTiles; ++i) {
+  for (int i = 0; i < LayoutLimits::kMaxPlatformTiles; ++i) {
     GameObject* tile = GameObject::Create("Tile", pool->transform());
     tile->transform()->SetLocalPosition(
         {0, LevelScene::kPlatformHeight - LevelScene::kTileThickness * 0.5f, (static_cast<float>(i) + 0.5f) * LevelScene::kTileLength});

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "course/FinishLineController.h"
 #include "flow/InGameLevelController.h"
 #include "flow/LevelManager.h"
+#include "platform/core/AssetPaths.h"
 #include "persistence/LevelData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -192,7 +194,7 @@ void BuildTraps(LevelBuild& b) {
       {TrapType::WreckingBall, &b.pools.wreckingBall},
   }};
   for (const auto& [kind, list] : kinds) {
-    for (int i = 0; i < LayoutLimits::TrapPool(kind); ++i) {
+    for (int i = 0; i < LevelScene::pools().trap(kind); ++i) {
       GameObject* trap = TrapPrefabs::Build(kind, pool, b.parts);
       trap->SetActive(false);
       list->push_back(trap->transform());
@@ -279,7 +281,26 @@ void BuildFinish(LevelBuild& b) {
 }
 }  // namespace
 
+namespace {
+std::optional<LayoutPools>& StoredPools() {
+  static std::optional<LayoutPools> pools;
+  return pools;
+}
+}  // namespace
+
+void LevelScene::SetPools(const LayoutPools& pools) { StoredPools() = pools; }
+
+const LayoutPools& LevelScene::pools() {
+  std::optional<LayoutPools>& pools = StoredPools();
+  if (!pools) {
+    const std::string assets = AssetPaths::Root();
+    pools = assets.empty() ? LayoutPools{} : LayoutPools::Of(LayoutFile::ReadEach(assets));
+  }
+  return *pools;
+}
+
 void LevelScene::Build(SceneSteps& steps) {
+  const LayoutPools sizes = pools();
   auto b = std::make_shared<LevelBuild>();
   b->root = GameObject::Create("Level")->transform();
   BuildEnvironment(*b);
@@ -288,17 +309,19 @@ void LevelScene::Build(SceneSteps& steps) {
   // Tiles before buildings: a chaser's jump takes the first collider around it as its target
   // unless a "Platform" is nearer the runner, and that first one should be a tile.
   Transform* tiles = GameObject::Create("PlatformQuads", b->root)->transform();
-  for (int first = 0; first < kPlatformTiles; first += kTilesPerStep) {
-    steps.Add([b, tiles, first] { BuildTiles(*b, tiles, first, std::min(kTilesPerStep, kPlatformTiles - first)); });
+  for (int first = 0, n = sizes.platformTiles; first < n; first += kTilesPerStep) {
+    steps.Add([b, tiles, first, n] { BuildTiles(*b, tiles, first, std::min(kTilesPerStep, n - first)); });
   }
   Transform* buildings = GameObject::Create("Buildings", b->root)->transform();
-  steps.Add([b, buildings] {
-    for (int i = 0; i < kBuildings; ++i) BuildBuilding(*b, buildings, i);
-  });
+  for (int first = 0, n = sizes.buildings; first < n; first += kBuildingsPerStep) {
+    steps.Add([b, buildings, first, n] {
+      for (int i = first; i < std::min(first + kBuildingsPerStep, n); ++i) BuildBuilding(*b, buildings, i);
+    });
+  }
   steps.Add([b] { BuildTraps(*b); });
   Transform* chasers = GameObject::Create("Agents", b->root)->transform();
-  for (int first = 0; first < kChasers; first += kChasersPerStep) {
-    steps.Add([b, chasers, first] { BuildChasers(*b, chasers, std::min(kChasersPerStep, kChasers - first)); });
+  for (int first = 0, n = sizes.chasers; first < n; first += kChasersPerStep) {
+    steps.Add([b, chasers, first, n] { BuildChasers(*b, chasers, std::min(kChasersPerStep, n - first)); });
   }
   steps.Add([b] {
     BuildFinish(*b);

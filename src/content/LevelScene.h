@@ -1,23 +1,24 @@
 #pragma once
 // The level scene (build index 1): one course, built from pools that level assembly places per
 // layout (platform tiles, buildings, chasers with their activation zones, traps of each kind:
-// as many as LayoutLimits says), the key, the finish line and the runner with its camera rig,
-// bomb and fever rush. Built in steps over frames, so its load reports progress and never stalls a frame.
+// as many as the largest layout found needs), the key, the finish line and the runner with its
+// camera rig, bomb and fever rush. Built in steps over frames, so its load reports progress and never stalls a frame.
 #include <array>
 
-#include "flow/LayoutLimits.h"
+#include "flow/LayoutPools.h"
 #include "platform/core/Math.h"
 #include "platform/core/Scene.h"
 
 class LevelScene {
  public:
   static constexpr int kBuildIndex = 1;
-  /// Pool sizes: the layout reader refuses a layout that needs more.
-  static constexpr int kPlatformTiles = LayoutLimits::kPlatformTiles;
-  static constexpr int kBuildings = LayoutLimits::kBuildings;
-  static constexpr int kChasers = LayoutLimits::kChasers;
-  /// Tiles and chasers built per load step.
+  /// Sets the pools the next builds make: those of the layouts the level queue plays.
+  static void SetPools(const LayoutPools& pools);
+  /// The pools the next build makes; until SetPools, those of the assets folder's layouts.
+  static const LayoutPools& pools();
+  /// Tiles, buildings and chasers built per load step.
   static constexpr int kTilesPerStep = 20;
+  static constexpr int kBuildingsPerStep = 40;
   static constexpr int kChasersPerStep = 9;
   /// Length of a tile along the course [Units: m].
   static constexpr float kTileLength = 8.0f;

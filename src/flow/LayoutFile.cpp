@@ -86,8 +86,8 @@ bool ReadAgents(JsonAssetReader& r, const json& doc, const AgentObjectDataFile::
     return false;
   }
   if (d.agentsCount < 0) return r.Fail("agentsCount", "must not be negative");
-  if (d.agentsCount > LayoutLimits::kChasers) {
-    return r.Fail("agentsCount", LayoutLimits::Beyond(d.agentsCount, "chasers", LayoutLimits::kChasers));
+  if (d.agentsCount > LayoutLimits::kMaxChasers) {
+    return r.Fail("agentsCount", LayoutLimits::Beyond(d.agentsCount, "chasers", LayoutLimits::kMaxChasers));
   }
   auto count = static_cast<size_t>(d.agentsCount);
   if (!(Length(r, "agentsPosition", d.agentsPosition.size(), count, "agentsCount") &&
@@ -125,9 +125,9 @@ bool ReadTraps(JsonAssetReader& r, const json& doc, SavedLevelData& d) {
     while (k < kTrapNames.size() && kinds[i] != kTrapNames[k]) ++k;
     if (k == kTrapNames.size()) return r.Fail(JsonAssetReader::Index("trapTypes", i), "unknown trap kind '" + kinds[i] + "'");
     const auto type = static_cast<TrapType>(k);
-    if (++perKind[k] > static_cast<size_t>(LayoutLimits::TrapPool(type))) {
+    if (++perKind[k] > static_cast<size_t>(LayoutLimits::MaxTraps(type))) {
       return r.Fail(JsonAssetReader::Index("trapTypes", i),
-                    LayoutLimits::Beyond(static_cast<int>(perKind[k]), kinds[i] + " traps", LayoutLimits::TrapPool(type)));
+                    LayoutLimits::Beyond(static_cast<int>(perKind[k]), kinds[i] + " traps", LayoutLimits::MaxTraps(type)));
     }
     d.trapTypes.push_back(type);
   }
@@ -149,11 +149,11 @@ bool ReadEnvironment(JsonAssetReader& r, const json& doc, SavedLevelData& d) {
     return false;
   }
   if (d.platformQuadCount < 0) return r.Fail("platformQuadCount", "must not be negative");
-  if (d.platformQuadCount > LayoutLimits::kPlatformTiles) {
-    return r.Fail("platformQuadCount", LayoutLimits::Beyond(d.platformQuadCount, "tiles", LayoutLimits::kPlatformTiles));
+  if (d.platformQuadCount > LayoutLimits::kMaxPlatformTiles) {
+    return r.Fail("platformQuadCount", LayoutLimits::Beyond(d.platformQuadCount, "tiles", LayoutLimits::kMaxPlatformTiles));
   }
-  if (d.buildingsPos.size() > static_cast<size_t>(LayoutLimits::kBuildings)) {
-    return r.Fail("buildingsPos", LayoutLimits::Beyond(static_cast<int>(d.buildingsPos.size()), "buildings", LayoutLimits::kBuildings));
+  if (d.buildingsPos.size() > static_cast<size_t>(LayoutLimits::kMaxBuildings)) {
+    return r.Fail("buildingsPos", LayoutLimits::Beyond(static_cast<int>(d.buildingsPos.size()), "buildings", LayoutLimits::kMaxBuildings));
   }
   return Length(r, "buildingRot", d.buildingRot.size(), d.buildingsPos.size(), "one per building") &&
          Length(r, "buildingCrawlLocalPos", d.buildingCrawlLocalPos.size(), d.buildingsPos.size(), "one per building");

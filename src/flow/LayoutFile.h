@@ -2,8 +2,8 @@
 // The on-disk form of layouts: one JSON object per layout under layouts/ (layout_00.json ...),
 // fields in their declaration order, vectors as [x, y, z], trap kinds and chaser tunings by
 // name. Reading checks that the layout holds together (counts, per-kind lists, references)
-// and fits the level scene (LayoutLimits: its pools and the world's bounds); every error names
-// the file and the field.
+// and stays within what a layout may ask (LayoutLimits: counts and the world's bounds); every
+// error names the file and the field.
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>

@@ -16,6 +16,6 @@ bool LayoutLimits::ReadPosition(JsonAssetReader& r, const nlohmann::json& value,
   return true;
 }
 
-std::string LayoutLimits::Beyond(int count, const std::string& what, int pool) {
-  return std::to_string(count) + " " + what + ", the level scene holds " + std::to_string(pool);
+std::string LayoutLimits::Beyond(int count, const std::string& what, int most) {
+  return std::to_string(count) + " " + what + ", a layout holds at most " + std::to_string(most);
 }

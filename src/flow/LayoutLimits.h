@@ -1,7 +1,8 @@
 #pragma once
-// What a layout may ask of the level scene: no more objects of a kind than the scene's pool of
-// that kind holds, and every position inside the world. The scene is built with these pools,
-// and the layout reader, the capture and the asset validator refuse what exceeds them.
+// What a layout may ask of the level scene at most: objects of each kind, and every position
+// inside the world. The scene's pools are sized from the layouts found (LayoutPools), so these
+// bounds keep a layout's counts to what a phone can build and play; the layout reader, the
+// capture and the asset validator refuse what exceeds them.
 #include <array>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -13,11 +14,12 @@ class JsonAssetReader;
 
 class LayoutLimits {
  public:
-  /// Pool sizes of the level scene [objects].
-  static constexpr int kChasers = 27;
-  static constexpr int kBuildings = 38;
-  static constexpr int kPlatformTiles = 60;
-  static constexpr int kTrapsPerKind = 2;
+  /// Objects of one kind in a layout [objects]. The tiles' bound keeps the course, 8 m a tile,
+  /// inside the world box.
+  static constexpr int kMaxChasers = 2000;
+  static constexpr int kMaxBuildings = 500;
+  static constexpr int kMaxPlatformTiles = 120;
+  static constexpr int kMaxTrapsPerKind = 100;
 
   /// The box every coordinate of a layout lies in, x, y and z [Units: m]. Generous around the
   /// courses (the shipped layouts span x -9..9, y 0..5, z -2.5..444; the tile pool ends at
@@ -26,12 +28,12 @@ class LayoutLimits {
   static constexpr std::array<float, 3> kWorldMin{-250.0f, -250.0f, -250.0f};
   static constexpr std::array<float, 3> kWorldMax{250.0f, 250.0f, 1000.0f};
 
-  /// The pool of one trap kind [objects].
-  static constexpr int TrapPool(TrapType) { return kTrapsPerKind; }
+  /// Traps of one kind in a layout [objects].
+  static constexpr int MaxTraps(TrapType) { return kMaxTrapsPerKind; }
 
   /// Reads [x, y, z] at `path` into `out`: three finite numbers inside the world box. False
   /// (the error recorded in `r`, naming the axis and the bound) otherwise.
   static bool ReadPosition(JsonAssetReader& r, const nlohmann::json& value, const std::string& path, Vector3& out);
-  /// "30 chasers, the level scene holds 27" for an error about a count beyond its pool.
-  static std::string Beyond(int count, const std::string& what, int pool);
+  /// "2001 chasers, a layout holds at most 2000" for an error about a count beyond its bound.
+  static std::string Beyond(int count, const std::string& what, int most);
 };

@@ -75,18 +75,19 @@ class AuthoredAssets : public TempFolderTest {
     return Shell(cmd);
   }
   // Three Door1 traps and no other: one more than the level scene's pool.
-  static void ThreeDoors(nlohmann::json& j) {
+  // One Door1 trap more than a layout may hold.
+  static void TooManyDoors(nlohmann::json& j) {
     for (const char* list : {"trapPosition", "trapRotation", "trapTypes", "door1TurnSpeed", "door2TurnSpeed", "rotatorTurnSpeed",
                              "rotatorTurnSpeedH", "wreckingBallAnimStart", "wreckingBallAnimSpeed"}) {
       j[list] = nlohmann::json::array();
     }
-    for (int i = 0; i < 3; ++i) {
-      j["trapPosition"].push_back({0.0, 1.5, 30.0 + 10.0 * i});
+    for (int i = 0; i < 101; ++i) {
+      j["trapPosition"].push_back({0.0, 1.5, 30.0 + 1.0 * i});
       j["trapRotation"].push_back({0.0, 0.0, 0.0});
       j["trapTypes"].push_back("Door1");
       j["door1TurnSpeed"].push_back(90.0);
     }
-    j["trapCount"] = 3;
+    j["trapCount"] = 101;
   }
 
 };
@@ -108,9 +109,9 @@ TEST_F(AuthoredAssets, TheValidatorFailsOnABrokenFileNamingTheFileAndTheField) {
       {"layouts/layout_12.json", [](nlohmann::json& j) { j["rotatorTurnSpeed"].push_back(90); }, "field 'rotatorTurnSpeed': has 2 entries"},
       {"layouts/layout_20.json", [](nlohmann::json& j) { j["agentsData"][3] = "phantom"; },
        "field 'agentsData[3]': no chaser tuning 'agents/phantom.json'"},
-      {"layouts/layout_29.json", [](nlohmann::json& j) { j["platformQuadCount"] = 61; }, "field 'platformQuadCount': 61 tiles"},
+      {"layouts/layout_29.json", [](nlohmann::json& j) { j["platformQuadCount"] = 121; }, "field 'platformQuadCount': 121 tiles"},
       {"agents/hard.json", [](nlohmann::json& j) { j.erase("AgentMovementSpeed"); }, "field 'AgentMovementSpeed': missing"},
-      {"layouts/layout_03.json", ThreeDoors, "field 'trapTypes[2]': 3 Door1 traps, the level scene holds 2"},
+      {"layouts/layout_03.json", TooManyDoors, "field 'trapTypes[100]': 101 Door1 traps, a layout holds at most 100"},
       {"layouts/layout_08.json", [](nlohmann::json& j) { j["buildingsPos"][0][0] = 1e30; },
        "field 'buildingsPos[0][0]': 1e+30 is outside the world (x from -250.0 to 250.0 m)"},
       {"layouts/layout_09.json", [](nlohmann::json& j) { j["agentsCount"] = 4294967304ull; },
@@ -134,11 +135,11 @@ TEST_F(AuthoredAssets, TheGameReportsABrokenLayoutAndKeepsRunning) {
   EXPECT_NE(r.output.find((dir / "layouts/layout_07.json").string() + ": field 'trapTypes': has 1 entries"), std::string::npos) << r.output;
 }
 
-TEST_F(AuthoredAssets, TheGameSkipsALayoutTheLevelSceneCannotHoldAtTheFirstPosition) {
-  Edit("layouts/layout_00.json", ThreeDoors);
+TEST_F(AuthoredAssets, TheGameSkipsALayoutBeyondItsBoundsAtTheFirstPosition) {
+  Edit("layouts/layout_00.json", TooManyDoors);
   Result r = Game(120);
   EXPECT_EQ(r.status, 0) << r.output;
-  EXPECT_NE(r.output.find((dir / "layouts/layout_00.json").string() + ": field 'trapTypes[2]': 3 Door1 traps, the level scene holds 2"),
+  EXPECT_NE(r.output.find((dir / "layouts/layout_00.json").string() + ": field 'trapTypes[100]': 101 Door1 traps, a layout holds at most 100"),
             std::string::npos)
       << r.output;
   EXPECT_NE(r.output.find("Queue position 0 skipped: its layout was refused; playing position 1."), std::string::npos) << r.output;

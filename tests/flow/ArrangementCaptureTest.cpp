@@ -134,7 +134,7 @@ TEST_F(ArrangementCapture, ABrokenArrangementIsRefusedWithItsFieldNamedAndNothin
       {"short vector", [](json& a) { a["objects"][0]["position"] = {1, 2}; }, "field 'objects[0].position': expected 3 numbers"},
       {"no key", [](json& a) { a["objects"].erase(8); }, "field 'objects': no Key"},
       {"two finish lines", [](json& a) { a["objects"].push_back(a["objects"][9]); }, "field 'objects[10].kind': a second FinishLine"},
-      {"more tiles than the pool", [](json& a) { a["platformTiles"] = 61; }, "field 'platformTiles': expected 0 to 60"},
+      {"more tiles than a layout holds", [](json& a) { a["platformTiles"] = 121; }, "field 'platformTiles': expected 0 to 120"},
       {"name with a folder", [](json& a) { a["name"] = "../layout_00"; }, "field 'name': expected a file name"},
       {"a building at 1e30", [](json& a) { a["objects"][4]["position"][0] = 1e30; },
        "field 'objects[4].position[0]': 1e+30 is outside the world (x from -250.0 to 250.0 m)"},
@@ -144,13 +144,16 @@ TEST_F(ArrangementCapture, ABrokenArrangementIsRefusedWithItsFieldNamedAndNothin
        "field 'objects[4].roof[1]': 10000.0 is outside the world (y from -250.0 to 250.0 m)"},
       {"a speed no float holds", [](json& a) { a["objects"][2]["rotationSpeed"] = 1e39; },
        "field 'objects[2].rotationSpeed': expected a finite number"},
-      {"a third Door1", [](json& a) { a["objects"].push_back(a["objects"][1]); },
-       "field 'objects[10].kind': 3 Door1 traps, the level scene holds 2"},
-      {"more chasers than the pool",
+      {"a 101st Door1",
        [](json& a) {
-         for (int i = 0; i < 26; ++i) a["objects"].push_back(a["objects"][0]);
+         for (int i = 0; i < 99; ++i) a["objects"].push_back(a["objects"][1]);
        },
-       "field 'objects[35].kind': 28 chasers, the level scene holds 27"},
+       "field 'objects[108].kind': 101 Door1 traps, a layout holds at most 100"},
+      {"more chasers than a layout holds",
+       [](json& a) {
+         for (int i = 0; i < 1999; ++i) a["objects"].push_back(a["objects"][0]);
+       },
+       "field 'objects[2008].kind': 2001 chasers, a layout holds at most 2000"},
   };
   for (const Case& c : cases) {
     json a = Arrangement();

@@ -176,7 +176,7 @@ TEST_F(LayoutFiles, ABrokenLayoutIsRefusedNamingTheFileAndTheField) {
 
 // What the level scene cannot hold, or what would sink the game (a nav bake over a building at
 // 1e30, a crowd loop to a finish line that far), is refused as the file is read.
-TEST_F(LayoutFiles, ALayoutBeyondTheScenesPoolsOrTheWorldIsRefused) {
+TEST_F(LayoutFiles, ALayoutBeyondItsBoundsOrTheWorldIsRefused) {
   auto repeat = [](ojson& list, size_t n) {
     const ojson first = list[0];
     list = ojson::array();
@@ -188,27 +188,27 @@ TEST_F(LayoutFiles, ALayoutBeyondTheScenesPoolsOrTheWorldIsRefused) {
     std::string field;
   };
   const Case cases[] = {
-      {"a third Door1",
-       [](ojson& j) {
-         j["trapTypes"][1] = "Door1";
-         j["trapTypes"][6] = "Door1";
-         j["door1TurnSpeed"] = {90, 80, 70};
-         j["rotatorTurnSpeed"] = ojson::array();
-         j["door2TurnSpeed"] = ojson::array();
-       },
-       "field 'trapTypes[6]': 3 Door1 traps, the level scene holds 2"},
-      {"more chasers than pooled",
+      {"more traps of a kind than a layout holds",
        [&](ojson& j) {
-         j["agentsCount"] = 28;
-         for (const char* f : {"agentsPosition", "agentsRotation", "agentsData"}) repeat(j[f], 28);
+         j["trapCount"] = 101;
+         for (const char* f : {"trapPosition", "trapRotation"}) repeat(j[f], 101);
+         j["trapTypes"] = ojson::array();
+         for (int i = 0; i < 101; ++i) j["trapTypes"].push_back("Door1");
        },
-       "field 'agentsCount': 28 chasers, the level scene holds 27"},
-      {"more buildings than pooled",
+       "field 'trapTypes[100]': 101 Door1 traps, a layout holds at most 100"},
+      {"more chasers than a layout holds",
        [&](ojson& j) {
-         for (const char* f : {"buildingsPos", "buildingRot", "buildingCrawlLocalPos"}) repeat(j[f], 39);
+         j["agentsCount"] = 2001;
+         for (const char* f : {"agentsPosition", "agentsRotation", "agentsData"}) repeat(j[f], 2001);
        },
-       "field 'buildingsPos': 39 buildings, the level scene holds 38"},
-      {"more tiles than pooled", [](ojson& j) { j["platformQuadCount"] = 61; }, "field 'platformQuadCount': 61 tiles, the level scene holds 60"},
+       "field 'agentsCount': 2001 chasers, a layout holds at most 2000"},
+      {"more buildings than a layout holds",
+       [&](ojson& j) {
+         for (const char* f : {"buildingsPos", "buildingRot", "buildingCrawlLocalPos"}) repeat(j[f], 501);
+       },
+       "field 'buildingsPos': 501 buildings, a layout holds at most 500"},
+      {"more tiles than a layout holds", [](ojson& j) { j["platformQuadCount"] = 121; },
+       "field 'platformQuadCount': 121 tiles, a layout holds at most 120"},
       {"a count beyond an int", [](ojson& j) { j["agentsCount"] = 4294967304ull; },
        "field 'agentsCount': expected an integer from -2147483648 to 2147483647"},
       {"a building far out", [](ojson& j) { j["buildingsPos"][1][0] = 1e5; },

@@ -3,6 +3,7 @@
 // one level scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +12,9 @@
 #include "content/LevelScene.h"
 #include "content/MainScene.h"
 #include "flow/InGameLevelController.h"
+#include "flow/LayoutFile.h"
 #include "flow/LayoutLimits.h"
+#include "flow/LayoutPools.h"
 #include "flow/LevelManager.h"
 #include "persistence/LevelData.h"
 #include "platform/core/AssetPaths.h"
@@ -52,6 +55,16 @@ class LevelLoading : public TempFolderTest {
     ASSERT_NE(screen, nullptr);
   }
   bool ScreenShown() const { return screen->gameObject()->activeSelf(); }
+  // A copy of the assets folder in the test's folder, to edit before the game reads it.
+  fs::path CopiedAssets() const {
+    const fs::path assets = dir / "assets";
+    fs::copy(AssetPaths::Root(), assets, fs::copy_options::recursive);
+    return assets;
+  }
+  static nlohmann::json ReadJson(const fs::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in);
+  }
   // Runs frames until the loading screen hides; the bar's fill after each frame.
   std::vector<float> RunUntilLoaded() {
     std::vector<float> fills;
@@ -142,25 +155,62 @@ TEST_F(LevelLoading, TheLevelSceneHoldsACourseOfTilesEndToEndAlongZ) {
       starts.push_back(tile->position().z - LevelScene::kTileLength * 0.5f);
     }
   }
-  ASSERT_EQ(starts.size(), static_cast<size_t>(LevelScene::kPlatformTiles));
+  ASSERT_EQ(starts.size(), static_cast<size_t>(LevelScene::pools().platformTiles));
   for (size_t i = 0; i < starts.size(); ++i) EXPECT_FLOAT_EQ(starts[i], LevelScene::kTileLength * static_cast<float>(i)) << "tile " << i;
 }
 
-// The layout reader lets through exactly what these pools can take.
-TEST_F(LevelLoading, TheLevelScenesPoolsHoldWhatTheLayoutLimitsAllow) {
+// The scene's pools are as large as the largest layout of each kind needs: a layout with more
+// chasers or traps of a kind than any shipped one enlarges those pools, and plays.
+TEST_F(LevelLoading, TheLevelScenesPoolsHoldTheLargestCountOfEachKindOverTheLayouts) {
+  const fs::path assets = CopiedAssets();
+  const fs::path big = assets / "layouts" / "layout_00.json";
+  nlohmann::json j = ReadJson(big);
+  constexpr int kChasers = 40;  // more than any shipped layout
+  const nlohmann::json chaser = j["agentsData"][0];
+  for (int i = j["agentsCount"]; i < kChasers; ++i) {
+    j["agentsPosition"].push_back({-2.0 + (i % 5), 1.5, 40.0 + 2.0 * (i / 5)});
+    j["agentsRotation"].push_back({0.0, 0.0, 0.0});
+    j["agentsData"].push_back(chaser);
+  }
+  j["agentsCount"] = kChasers;
+  for (int i = 0; i < 3; ++i) {  // more Door1 traps than any shipped layout, which has at most 2
+    j["trapPosition"].push_back({0.0, 1.5, 100.0 + 10.0 * i});
+    j["trapRotation"].push_back({0.0, 0.0, 0.0});
+    j["trapTypes"].push_back("Door1");
+    j["door1TurnSpeed"].push_back(90.0);
+  }
+  j["trapCount"] = j["trapTypes"].size();
+  const auto door1 = static_cast<int>(std::count(j["trapTypes"].begin(), j["trapTypes"].end(), "Door1"));
+  std::ofstream(big) << j.dump(2);
+  ::setenv("RUNAWAY_ASSETS_DIR", assets.c_str(), 1);
+
   Boot();
   RunUntilLoaded();
+  ASSERT_FALSE(ScreenShown());
+  ASSERT_EQ(&levels->GetCurrentLevelData(), Layout(0));
+  const LayoutPools want = LayoutPools::Of(LayoutFile::ReadEach(assets.string()));
+  EXPECT_EQ(want.chasers, kChasers);
   auto* level = FindObjectOfType<InGameLevelController>(true);
   ASSERT_NE(level, nullptr);
-  EXPECT_EQ(level->agents.size(), static_cast<size_t>(LayoutLimits::kChasers));
-  EXPECT_EQ(level->buildings.size(), static_cast<size_t>(LayoutLimits::kBuildings));
-  EXPECT_EQ(level->platformQuad.size(), static_cast<size_t>(LayoutLimits::kPlatformTiles));
+  EXPECT_EQ(level->agents.size(), static_cast<size_t>(kChasers));
+  EXPECT_EQ(level->buildings.size(), static_cast<size_t>(want.buildings));
+  EXPECT_EQ(level->platformQuad.size(), static_cast<size_t>(want.platformTiles));
   const std::pair<TrapType, const std::vector<Transform*>*> traps[] = {
       {TrapType::Rotator, &level->rotator}, {TrapType::RotatorH, &level->rotatorH}, {TrapType::Door1, &level->door1side},
       {TrapType::Door2, &level->door2side}, {TrapType::Gyotin, &level->gyotin},     {TrapType::GyotinDouble, &level->gyotinDouble},
       {TrapType::WreckingBall, &level->wreckingBall},
   };
-  for (const auto& [kind, pool] : traps) EXPECT_EQ(pool->size(), static_cast<size_t>(LayoutLimits::TrapPool(kind))) << static_cast<int>(kind);
+  for (const auto& [kind, pool] : traps) EXPECT_EQ(pool->size(), static_cast<size_t>(want.trap(kind))) << static_cast<int>(kind);
+  int placed = 0;
+  for (Transform* chaser : level->agents) placed += chaser->gameObject()->activeSelf() ? 1 : 0;
+  EXPECT_EQ(placed, kChasers) << "every chaser of the layout stands in the level";
+  int doors = 0;
+  for (Transform* door : level->door1side) doors += door->gameObject()->activeSelf() ? 1 : 0;
+  EXPECT_EQ(doors, door1);
+  EXPECT_EQ(want.trap(TrapType::Door1), door1);
+  for (int i = 0; i < 30; ++i) engine.RunFrame(kFrame);
+  EXPECT_TRUE(Application::failure.empty()) << Application::failure;
+  EXPECT_EQ(LevelScenesLoaded(), 1);
 }
 
 TEST_F(LevelLoading, TwoRequestsDuringOneLoadLeaveExactlyOneLevelScene) {
@@ -190,16 +240,11 @@ TEST_F(LevelLoading, TwoRequestsDuringOneLoadLeaveExactlyOneLevelScene) {
 }
 
 TEST_F(LevelLoading, ARefusedLayoutIsSkippedAndTheQueueGoesOnToTheNextOne) {
-  fs::path assets = dir / "assets";
-  fs::copy(AssetPaths::Root(), assets, fs::copy_options::recursive);
-  // Three Door1 traps: the level scene holds two.
+  const fs::path assets = CopiedAssets();
+  // More Door1 traps than a layout may hold.
   const fs::path doors = assets / "layouts" / "layout_04.json";
-  nlohmann::json j;
-  {
-    std::ifstream in(doors);
-    j = nlohmann::json::parse(in);
-  }
-  for (int i = 0; i < 3; ++i) {
+  nlohmann::json j = ReadJson(doors);
+  for (int i = 0; i < LayoutLimits::kMaxTrapsPerKind + 1; ++i) {
     j["trapPosition"].push_back({0.0, 1.5, 30.0 + i});
     j["trapRotation"].push_back({0.0, 0.0, 0.0});
     j["trapTypes"].push_back("Door1");
@@ -212,7 +257,7 @@ TEST_F(LevelLoading, ARefusedLayoutIsSkippedAndTheQueueGoesOnToTheNextOne) {
   LogCapture log;
   Boot();
   EXPECT_TRUE(log.Contains(LogLevel::Error, doors.string() + ": field 'trapTypes[")) << "the file and the field";
-  EXPECT_TRUE(log.Contains(LogLevel::Error, " Door1 traps, the level scene holds 2")) << "the limit";
+  EXPECT_TRUE(log.Contains(LogLevel::Error, " Door1 traps, a layout holds at most 100")) << "the limit";
   EXPECT_TRUE(log.Contains(LogLevel::Error, (assets / "layouts" / "layout_05.json").string() + ": field 'agentsCount': expected an integer"));
   RunUntilLoaded();
   EXPECT_FALSE(ScreenShown()) << "the other layouts are played";

@@ -1,7 +1,7 @@
 // Checks an assets folder the way the game reads it: every chaser tuning and every layout
 // parses, every tuning a layout names exists, every per-kind trap parameter list matches its
-// traps, and every layout fits the level scene (no pool overdrawn, every position inside the
-// world). Lists every refused layout.
+// traps, and every layout stays within what a layout may ask (counts of each kind, every
+// position inside the world). Lists every refused layout.
 //
 //   validate_assets <assets-folder>
 #include <cstdio>

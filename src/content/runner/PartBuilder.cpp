@@ -35,6 +35,8 @@ std::shared_ptr<Material> PartBuilder::Flat(const Color& color) {
   if (!m) {
     m = std::make_shared<Material>(Shader::Find("lit"));
     m->SetColor(color);
+    // Parts of every colour then share one call per mesh: the colour streams per instance.
+    m->enableInstancing = true;
   }
   return m;
 }

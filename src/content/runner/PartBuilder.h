@@ -1,6 +1,7 @@
 #pragma once
 // Builds low-poly figures from rigid parts: one shared lit material per flat colour and shared
-// primitive meshes, so a whole runner costs a handful of materials.
+// primitive meshes, so a whole runner costs a handful of materials, and parts of one mesh draw
+// in one instanced call whatever their colours.
 #include <map>
 #include <memory>
 #include <string>

@@ -17,6 +17,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/RenderDevice.h"
+#include "platform/render/RenderStats.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/UiRenderer.h"
 
@@ -207,6 +208,8 @@ std::string SdlApplication::Run(Engine& engine, std::optional<InputScript> scrip
     last = frameStart;
     Time::realtimeSinceStartup = std::chrono::duration<double>(frameStart - start).count();
     driver.Frame(static_cast<float>(delta));
+    // What the GPU driver was asked for: the scene's calls and the UI's.
+    RunReport::AddRenderedFrame(RenderStats::drawCalls + UiRenderer::Get().drawCalls(), RenderStats::triangles, RenderStats::cpuMs);
     context_->SwapBuffers();
     if (Application::targetFrameRate > 0 && options_.screenshot.empty()) {
       auto due = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / Application::targetFrameRate));

@@ -61,11 +61,12 @@ bool NavigationSystem::Bake(const NavMeshBuildSettings& settings) {
   query_.reset(dtAllocNavMeshQuery());
   crowd_.reset(dtAllocCrowd());
   if (dtStatusFailed(query_->init(mesh_.get(), kQueryNodes)) ||
-      !crowd_->init(kMaxAgents, kMaxAgentRadius, mesh_.get())) {
+      !crowd_->init(kInitialAgents, kMaxAgentRadius, mesh_.get())) {
     Log::Error("Navigation bake failed: out of memory for queries");
     Clear();
     return false;
   }
+  crowdCapacity_ = kInitialAgents;
   FindIslands();
 
   for (NavMeshAgent* agent : agents_) {
@@ -79,6 +80,7 @@ bool NavigationSystem::Bake(const NavMeshBuildSettings& settings) {
 void NavigationSystem::Clear() {
   for (NavMeshAgent* agent : agents_) agent->crowdIndex_ = -1;
   crowd_.reset();
+  crowdCapacity_ = 0;
   query_.reset();
   mesh_.reset();
   polyIsland_.clear();
@@ -229,15 +231,38 @@ bool NavigationSystem::Place(NavMeshAgent& agent, const Vector3& position) {
   query_->findNearestPoly(&foot.x, extents, &Filter(), &ref, nearest);
   if (!ref) return false;
   const dtCrowdAgentParams params = CrowdParams(agent);
-  const int index = crowd_->addAgent(nearest, &params);
-  if (index < 0) {
-    if (!warnedFull_) Log::Warning("Navigation crowd is full; agent left off the mesh");
-    warnedFull_ = true;
-    return false;
-  }
+  int index = crowd_->addAgent(nearest, &params);
+  if (index < 0 && GrowCrowd()) index = crowd_->addAgent(nearest, &params);
+  if (index < 0) return false;
   agent.crowdIndex_ = index;
   agent.requestedPoly_ = 0;
   agent.placedAt_ = agent.transform()->position();
+  return true;
+}
+
+bool NavigationSystem::GrowCrowd() {
+  const int capacity = crowdCapacity_ * 2;
+  CrowdPtr bigger(dtAllocCrowd());
+  if (!bigger || !bigger->init(capacity, kMaxAgentRadius, mesh_.get())) {
+    Log::Error("Navigation crowd cannot grow to " + std::to_string(capacity) + " agents: out of memory; agent left off the mesh");
+    return false;
+  }
+  CrowdPtr old = std::move(crowd_);
+  crowd_ = std::move(bigger);
+  crowdCapacity_ = capacity;
+  // In joining order, so the new crowd's indices, and its updates, repeat run to run.
+  for (NavMeshAgent* agent : agents_) {
+    if (agent->crowdIndex_ < 0) continue;
+    const dtCrowdAgent* was = old->getAgent(agent->crowdIndex_);
+    agent->crowdIndex_ = crowd_->addAgent(was->npos, &was->params);
+    if (agent->crowdIndex_ < 0) continue;  // twice the room: only a mesh gone bad refuses
+    dtCrowdAgent* now = crowd_->getEditableAgent(agent->crowdIndex_);
+    dtVcopy(now->vel, was->vel);
+    dtVcopy(now->dvel, was->dvel);
+    dtVcopy(now->nvel, was->nvel);
+    agent->requestedPoly_ = 0;
+    if (agent->hasDestination_) SetDestination(*agent, agent->destination_);
+  }
   return true;
 }
 

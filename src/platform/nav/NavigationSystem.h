@@ -15,8 +15,9 @@ class NavMeshAgent;
 
 class NavigationSystem final : public EngineSystem {
  public:
-  /// Agents the crowd can hold at once.
-  static constexpr int kMaxAgents = 512;
+  /// Agents the crowd holds when the mesh is baked; a full crowd doubles, so any number of
+  /// agents fits.
+  static constexpr int kInitialAgents = 512;
 
   /// Builds the mesh from every active NavMeshSourceTag in the loaded scenes, replacing the old
   /// one; enabled agents are placed anew where they stand. False (and no mesh) when nothing
@@ -47,6 +48,9 @@ class NavigationSystem final : public EngineSystem {
   /// Puts the agent into the crowd at the mesh point nearest `position`; false (agent off the
   /// mesh) when none lies within its reach.
   bool Place(NavMeshAgent& agent, const Vector3& position);
+  /// Moves every agent into a crowd of twice the capacity, each where it stands, at its
+  /// velocity and toward its destination; false (logged) when memory runs out.
+  bool GrowCrowd();
   void RemoveFromCrowd(NavMeshAgent& agent);
   void RequestMove(NavMeshAgent& agent, uint64_t poly, const Vector3& target);
   void PushParameters(NavMeshAgent& agent);
@@ -61,5 +65,5 @@ class NavigationSystem final : public EngineSystem {
   int islandCount_ = 0;
   // Enabled agents, in the order they joined, so updates run in a repeatable order.
   std::vector<NavMeshAgent*> agents_;
-  bool warnedFull_ = false;
+  int crowdCapacity_ = 0;
 };

@@ -76,7 +76,8 @@ class Material {
   bool IsKeywordEnabled(const std::string& keyword) const { return keywords_.count(keyword) > 0; }
   const std::set<std::string>& keywords() const { return keywords_; }
 
-  /// Renderers sharing this material and one mesh are drawn in one instanced call.
+  /// Renderers sharing this material and one mesh are drawn in one instanced call, and so are
+  /// those of materials it batches with.
   bool enableInstancing = false;
   /// Materials draw in queue order; at kQueueTransparent or above they blend and sort back to
   /// front.
@@ -91,6 +92,14 @@ class Material {
   /// Changes whenever a value or keyword changes.
   uint64_t version() const { return version_; }
 
+  /// True when renderers of this material and of `other` can share one instanced call: both
+  /// instance, and they differ at most in the shader's per-instance properties (a colour per
+  /// flat-coloured material), which stream per instance anyway.
+  bool BatchesWith(const Material& other) const;
+  /// Equal for materials that batch with each other (and, rarely, for some that do not), so
+  /// sorting by it brings them together.
+  size_t batchHash() const;
+
   static int ColorId();
   static int MainTexId();
 
@@ -100,4 +109,6 @@ class Material {
   PropertySheet sheet_;
   std::set<std::string> keywords_;
   uint64_t version_ = 1;
+  mutable uint64_t hashedVersion_ = 0;
+  mutable size_t batchHash_ = 0;
 };

@@ -8,6 +8,9 @@ class RenderStats {
   static int instancedDrawCalls;
   /// Objects drawn, instances counted one by one.
   static int objectsDrawn;
+  /// CPU time of the render phase on its thread, the scene and the overlay drawn over it; time
+  /// spent waiting for the GPU does not count [Units: ms].
+  static double cpuMs;
 
   static void Reset();
 };

@@ -1,13 +1,24 @@
 #include "platform/render/RenderSystem.h"
 
+#include <time.h>
+
 #include <algorithm>
 
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderDevice.h"
+#include "platform/render/RenderStats.h"
 #include "platform/render/SceneRenderer.h"
 
 namespace {
+// CPU time of the calling thread [Units: ms]: what the render phase itself costs, without the
+// time it waits for the GPU or for other programs.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 template <class T>
 void AddOnce(std::vector<T*>& list, T* item) {
   if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
@@ -21,8 +32,10 @@ void RemoveFrom(std::vector<T*>& list, T* item) {
 void RenderSystem::Render() {
   RenderDevice* device = RenderDevice::Current();
   if (!device) return;
+  const double start = ThreadCpuMs();
   device->scene().RenderFrame(*this, Screen::width(), Screen::height());
   if (overlay_) overlay_(Screen::width(), Screen::height());
+  RenderStats::cpuMs = ThreadCpuMs() - start;
 }
 
 void RenderSystem::Add(Renderer* r) { AddOnce(renderers_, r); }

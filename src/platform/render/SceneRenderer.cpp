@@ -24,12 +24,15 @@
 #include "platform/render/Texture2D.h"
 
 namespace {
+// Materials that batch together sort side by side, and within them one mesh's renderers with
+// one receive flag, so DrawList finds each instanced batch as one run.
 bool OpaqueOrder(const auto& a, const auto& b) {
   if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
   if (a.material->shader() != b.material->shader()) return a.material->shader()->serial() < b.material->shader()->serial();
-  if (a.material != b.material) return a.material < b.material;
+  if (a.batchHash != b.batchHash) return a.batchHash < b.batchHash;
   if (a.mesh != b.mesh) return a.mesh < b.mesh;
-  return a.renderer->receiveShadows < b.renderer->receiveShadows;
+  if (a.renderer->receiveShadows != b.renderer->receiveShadows) return a.renderer->receiveShadows < b.renderer->receiveShadows;
+  return a.material < b.material;
 }
 
 const PropertySheet* BlockOf(const Renderer& r) {
@@ -115,7 +118,7 @@ bool SceneRenderer::DrawShadowPass(const RenderSystem& system, Light& light, con
     if (!RenderMath::Visible(r->bounds(), shadowMap_->viewProj())) continue;
     const Mesh* mesh = r->PrepareMesh(fitCamera);
     if (!mesh) continue;
-    opaque_.push_back({r, mesh, r->sharedMaterial.get(), r->ModelMatrix(), 0.0f});
+    opaque_.push_back({r, mesh, r->sharedMaterial.get(), r->ModelMatrix(), 0.0f, r->sharedMaterial->batchHash()});
   }
   shadowMap_->BeginPass();
   if (opaque_.empty()) return true;
@@ -174,7 +177,12 @@ void SceneRenderer::DrawCamera(const RenderSystem& system, Camera& camera) {
     if (!mesh) continue;
     Matrix4x4 model = r->ModelMatrix();
     float depth = (view * glm::vec4(glm::vec3(r->bounds().center), 1.0f)).z;
-    (r->sharedMaterial->transparent() ? transparent_ : opaque_).push_back({r, mesh, r->sharedMaterial.get(), model, depth});
+    Material* material = r->sharedMaterial.get();
+    if (material->transparent()) {
+      transparent_.push_back({r, mesh, material, model, depth, 0});
+    } else {
+      opaque_.push_back({r, mesh, material, model, depth, material->batchHash()});
+    }
   }
   std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) { return OpaqueOrder(a, b); });
   std::stable_sort(transparent_.begin(), transparent_.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -210,6 +218,8 @@ void SceneRenderer::DrawSky() {
   glDepthMask(GL_FALSE);
   glBindVertexArray(emptyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
+  RenderStats::drawCalls++;
+  RenderStats::triangles++;
   glDepthMask(GL_TRUE);
   glEnable(GL_DEPTH_TEST);
 }
@@ -225,8 +235,10 @@ void SceneRenderer::DrawList(std::vector<DrawItem>& items, bool allowInstancing)
     size_t count = 1;
     const bool instanced = allowInstancing && first.material->enableInstancing;
     if (instanced) {
-      while (i + count < items.size() && items[i + count].material == first.material && items[i + count].mesh == first.mesh &&
-             items[i + count].renderer->receiveShadows == first.renderer->receiveShadows) {
+      while (i + count < items.size()) {
+        const DrawItem& next = items[i + count];
+        if (next.mesh != first.mesh || next.renderer->receiveShadows != first.renderer->receiveShadows) break;
+        if (next.material != first.material && !first.material->BatchesWith(*next.material)) break;
         ++count;
       }
     }
@@ -235,15 +247,18 @@ void SceneRenderer::DrawList(std::vector<DrawItem>& items, bool allowInstancing)
         glDisable(GL_CULL_FACE);
         if (!first.material->doubleSided) glEnable(GL_CULL_FACE);
       }
-      DrawBatch(items, i, count, *program);
+      if (program->instanced()) {
+        DrawInstanced(items, i, count, *program);
+      } else {
+        DrawSingle(first, *program);
+      }
     }
     i += count;
   }
 }
 
-void SceneRenderer::DrawBatch(const std::vector<DrawItem>& items, size_t first, size_t count, GlProgram& program) {
-  const DrawItem& head = items[first];
-  if (!device_.Bind(*head.mesh)) return;
+bool SceneRenderer::BeginDraw(const DrawItem& head, GlProgram& program) {
+  if (!device_.Bind(*head.mesh)) return false;
   glUseProgram(program.id());
   UploadGlobals(program);
   if (program.uShadowParams >= 0) {
@@ -251,73 +266,86 @@ void SceneRenderer::DrawBatch(const std::vector<DrawItem>& items, size_t first, 
     p.w = head.renderer->receiveShadows ? 1.0f : 0.0f;
     glUniform4fv(program.uShadowParams, 1, glm::value_ptr(p));
   }
-  const int indexCount = head.mesh->triangleCount() * 3;
+  return true;
+}
 
-  if (program.instanced()) {
-    // Instanced: the model matrix and the instanced properties stream per instance.
-    UploadProperties(program, *head.material, nullptr);
-    const int stride = program.instanceStride();
-    instanceData_.resize(count * static_cast<size_t>(stride));
-    float* out = instanceData_.data();
-    for (size_t k = 0; k < count; ++k) {
-      const DrawItem& item = items[first + k];
-      std::memcpy(out, glm::value_ptr(item.model), sizeof(float) * 16);
-      out += 16;
-      const PropertySheet* block = BlockOf(*item.renderer);
-      for (const auto& input : program.instanceInputs()) {
-        const PropertyValue* v = block ? block->Find(input.propertyId) : nullptr;
-        if (!v) v = item.material->sheet().Find(input.propertyId);
-        if (v) {
-          v->WriteFloats(out, input.floats);
-        } else {
-          std::fill(out, out + input.floats, 0.0f);
-        }
-        out += input.floats;
-      }
-    }
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    // A fresh allocation every batch costs the driver page faults; reuse the storage.
-    const size_t bytes = instanceData_.size() * sizeof(float);
-    if (bytes > instanceCapacity_) {
-      instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
-      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_DYNAMIC_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instanceData_.data());
-    std::vector<int> enabled;
-    auto stream = [&](int location, int floats, size_t offset) {
-      for (int column = 0; column * 4 < floats; ++column) {
-        int loc = location + column;
-        glEnableVertexAttribArray(static_cast<GLuint>(loc));
-        glVertexAttribPointer(static_cast<GLuint>(loc), std::min(4, floats), GL_FLOAT, GL_FALSE, stride * static_cast<int>(sizeof(float)),
-                              reinterpret_cast<const void*>((offset + static_cast<size_t>(column) * 4) * sizeof(float)));
-        glVertexAttribDivisor(static_cast<GLuint>(loc), 1);
-        enabled.push_back(loc);
-      }
-    };
-    stream(GlProgram::kInstanceModel, 16, 0);
-    size_t offset = 16;
+void SceneRenderer::DrawInstanced(const std::vector<DrawItem>& items, size_t first, size_t count, GlProgram& program) {
+  const DrawItem& head = items[first];
+  if (!BeginDraw(head, program)) return;
+  // The model matrix and the instanced properties stream per instance; the uniforms are the
+  // head's, which every material of the batch shares.
+  UploadProperties(program, *head.material, nullptr);
+  const int stride = program.instanceStride();
+  instanceData_.resize(count * static_cast<size_t>(stride));
+  float* out = instanceData_.data();
+  for (size_t k = 0; k < count; ++k) {
+    const DrawItem& item = items[first + k];
+    std::memcpy(out, glm::value_ptr(item.model), sizeof(float) * 16);
+    out += 16;
+    const PropertySheet* block = BlockOf(*item.renderer);
     for (const auto& input : program.instanceInputs()) {
-      if (input.location >= 0) stream(input.location, input.floats, offset);
-      offset += static_cast<size_t>(input.floats);
+      const PropertyValue* v = block ? block->Find(input.propertyId) : nullptr;
+      if (!v) v = item.material->sheet().Find(input.propertyId);
+      if (v) {
+        v->WriteFloats(out, input.floats);
+      } else {
+        std::fill(out, out + input.floats, 0.0f);
+      }
+      out += input.floats;
     }
-    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
-    for (int loc : enabled) {
-      glVertexAttribDivisor(static_cast<GLuint>(loc), 0);
-      glDisableVertexAttribArray(static_cast<GLuint>(loc));
-    }
-    RenderStats::drawCalls++;
-    if (count > 1) RenderStats::instancedDrawCalls++;
-    RenderStats::triangles += head.mesh->triangleCount() * static_cast<int>(count);
-    RenderStats::objectsDrawn += static_cast<int>(count);
-    return;
   }
-
-  const PropertySheet* block = BlockOf(*head.renderer);
-  UploadProperties(program, *head.material, block);
-  glUniformMatrix4fv(program.uModel, 1, GL_FALSE, glm::value_ptr(head.model));
-  glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  // Each batch writes behind the last one, unsynchronised, so no write waits for a draw still
+  // reading the buffer; when it is full, fresh storage (the old stays with its draws) several
+  // frames long, so that happens every few frames only.
+  const size_t bytes = instanceData_.size() * sizeof(float);
+  size_t start = (instanceUsed_ + kInstanceAlign - 1) / kInstanceAlign * kInstanceAlign;
+  if (start + bytes > instanceCapacity_) {
+    instanceCapacity_ = std::max({instanceCapacity_, bytes * kInstanceFrames, kMinInstanceBytes});
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+    start = 0;
+  }
+  void* region = glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(start), static_cast<GLsizeiptr>(bytes),
+                                  GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
+  if (!region) return;
+  std::memcpy(region, instanceData_.data(), bytes);
+  glUnmapBuffer(GL_ARRAY_BUFFER);
+  instanceUsed_ = start + bytes;
+  streamedLocations_.clear();
+  auto stream = [&](int location, int floats, size_t offset) {
+    for (int column = 0; column * 4 < floats; ++column) {
+      int loc = location + column;
+      glEnableVertexAttribArray(static_cast<GLuint>(loc));
+      glVertexAttribPointer(static_cast<GLuint>(loc), std::min(4, floats), GL_FLOAT, GL_FALSE, stride * static_cast<int>(sizeof(float)),
+                            reinterpret_cast<const void*>(start + (offset + static_cast<size_t>(column) * 4) * sizeof(float)));
+      glVertexAttribDivisor(static_cast<GLuint>(loc), 1);
+      streamedLocations_.push_back(loc);
+    }
+  };
+  stream(GlProgram::kInstanceModel, 16, 0);
+  size_t offset = 16;
+  for (const auto& input : program.instanceInputs()) {
+    if (input.location >= 0) stream(input.location, input.floats, offset);
+    offset += static_cast<size_t>(input.floats);
+  }
+  glDrawElementsInstanced(GL_TRIANGLES, head.mesh->triangleCount() * 3, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+  for (int loc : streamedLocations_) {
+    glVertexAttribDivisor(static_cast<GLuint>(loc), 0);
+    glDisableVertexAttribArray(static_cast<GLuint>(loc));
+  }
   RenderStats::drawCalls++;
-  RenderStats::triangles += head.mesh->triangleCount();
+  if (count > 1) RenderStats::instancedDrawCalls++;
+  RenderStats::triangles += head.mesh->triangleCount() * static_cast<int>(count);
+  RenderStats::objectsDrawn += static_cast<int>(count);
+}
+
+void SceneRenderer::DrawSingle(const DrawItem& item, GlProgram& program) {
+  if (!BeginDraw(item, program)) return;
+  UploadProperties(program, *item.material, BlockOf(*item.renderer));
+  glUniformMatrix4fv(program.uModel, 1, GL_FALSE, glm::value_ptr(item.model));
+  glDrawElements(GL_TRIANGLES, item.mesh->triangleCount() * 3, GL_UNSIGNED_INT, nullptr);
+  RenderStats::drawCalls++;
+  RenderStats::triangles += item.mesh->triangleCount();
   RenderStats::objectsDrawn++;
 }
 

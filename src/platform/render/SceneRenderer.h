@@ -1,7 +1,8 @@
 #pragma once
 // Draws a frame: the shadow pass of the light, then every camera in depth order (sky or clear,
 // opaque geometry grouped by material with instanced batches, transparent geometry back to
-// front), counting draw calls in RenderStats.
+// front), counting draw calls in RenderStats. Renderers of one mesh whose instancing materials
+// batch with each other (Material::BatchesWith) share one instanced call.
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -38,6 +39,7 @@ class SceneRenderer {
     Material* material;
     Matrix4x4 model;
     float depth;
+    size_t batchHash;  ///< the material's, for the opaque order
   };
   struct PassState {
     Matrix4x4 viewProj{1.0f};
@@ -52,7 +54,10 @@ class SceneRenderer {
   void DrawCamera(const RenderSystem& system, Camera& camera);
   void DrawSky();
   void DrawList(std::vector<DrawItem>& items, bool allowInstancing);
-  void DrawBatch(const std::vector<DrawItem>& items, size_t first, size_t count, GlProgram& program);
+  /// Binds the mesh and the program with the pass's globals; false when the mesh cannot be drawn.
+  bool BeginDraw(const DrawItem& head, GlProgram& program);
+  void DrawInstanced(const std::vector<DrawItem>& items, size_t first, size_t count, GlProgram& program);
+  void DrawSingle(const DrawItem& item, GlProgram& program);
   GlProgram* ProgramFor(const Material& material, bool instanced);
   void UploadGlobals(GlProgram& program);
   void UploadProperties(GlProgram& program, const Material& material, const PropertySheet* block);
@@ -60,11 +65,19 @@ class SceneRenderer {
   RenderDevice& device_;
   std::unique_ptr<ShadowMap> shadowMap_;
   std::shared_ptr<Shader> skyShader_;
+  // Instance streams: start offsets aligned for any attribute, storage for a few frames of the
+  // largest batch, and never less than a typical frame's worth [Units: bytes].
+  static constexpr size_t kInstanceAlign = 256;
+  static constexpr size_t kInstanceFrames = 8;
+  static constexpr size_t kMinInstanceBytes = 1u << 20;
   unsigned instanceBuffer_ = 0;
-  /// Bytes the instance buffer holds; it only grows, so most frames rewrite it in place.
+  /// Bytes the instance buffer holds, and the end of what batches wrote into its storage.
   size_t instanceCapacity_ = 0;
+  size_t instanceUsed_ = 0;
   unsigned emptyVao_ = 0;
   std::vector<float> instanceData_;
+  /// Attribute locations the current instanced call streams, reset before each call.
+  std::vector<int> streamedLocations_;
   std::vector<DrawItem> opaque_, transparent_;
 
   PassState pass_;

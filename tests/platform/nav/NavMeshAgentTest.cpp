@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "NavFixture.h"
+#include "platform/nav/NavigationSystem.h"
 
 namespace {
 
@@ -190,6 +191,34 @@ TEST_F(NavMeshAgentTest, CrowdHoldsThreeHundredAgents) {
   for (NavMeshAgent* agent : agents) ASSERT_TRUE(agent->isOnNavMesh());
   for (NavMeshAgent* agent : agents) ASSERT_TRUE(agent->SetDestination({0, 0, 0}));
   Run(0.5f);
+}
+
+TEST_F(NavMeshAgentTest, AFullCrowdGrowsAndTheAgentsInItWalkOnTowardTheirGoals) {
+  Box("Floor", {0, -0.5f, 0}, {120, 1, 120});
+  ASSERT_TRUE(NavMesh::Bake());
+  const Vector3 goal{0, 0, 55};
+  auto line = [&](int first, int count) {
+    std::vector<NavMeshAgent*> out;
+    for (int i = first; i < first + count; ++i) out.push_back(Agent({-57.0f + 2.0f * static_cast<float>(i % 57), 0, -57.0f + 2.0f * static_cast<float>(i / 57)}));
+    return out;
+  };
+  std::vector<NavMeshAgent*> early = line(0, 300);
+  for (NavMeshAgent* agent : early) ASSERT_TRUE(agent->SetDestination(goal));
+  Run(0.25f);
+  std::vector<float> before;
+  for (NavMeshAgent* agent : early) before.push_back(Flat(At(agent), goal));
+  // Past twice the first capacity, so the crowd grows more than once while agents walk.
+  std::vector<NavMeshAgent*> late = line(300, 2 * NavigationSystem::kInitialAgents + 100);
+  for (NavMeshAgent* agent : late) ASSERT_TRUE(agent->isOnNavMesh()) << "every agent joins";
+  for (NavMeshAgent* agent : late) ASSERT_TRUE(agent->SetDestination(goal));
+  for (NavMeshAgent* agent : early) ASSERT_TRUE(agent->isOnNavMesh());
+  Run(0.25f);
+  for (size_t i = 0; i < early.size(); ++i) {
+    EXPECT_LT(Flat(At(early[i]), goal), before[i] - 0.3f) << "agent " << i << " walks on toward its goal";
+  }
+  int walking = 0;
+  for (NavMeshAgent* agent : late) walking += agent->velocity().magnitude() > 0.5f ? 1 : 0;
+  EXPECT_GT(walking, static_cast<int>(late.size()) * 9 / 10);
 }
 
 // Same inputs, same motion: nothing reads a clock or an unseeded source.

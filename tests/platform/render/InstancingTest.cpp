@@ -1,7 +1,11 @@
 // Renderers that share a mesh and an instancing material draw in one call, each with its own
-// model matrix and property-block values.
+// model matrix and property-block values; so do renderers of instancing materials that differ
+// only in per-instance properties.
 #include "GlFixture.h"
+#include <functional>
+
 #include "platform/render/Light.h"
+#include "platform/render/Texture2D.h"
 
 namespace {
 class InstancingTest : public GlFixture {
@@ -82,5 +86,45 @@ TEST_F(InstancingTest, DifferentMeshesOrReceiveFlagsSplitTheBatch) {
   Frame();
   EXPECT_EQ(RenderStats::drawCalls, 3);
   EXPECT_EQ(RenderStats::objectsDrawn, 4);
+}
+TEST_F(InstancingTest, MaterialsThatDifferOnlyInPerInstanceValuesShareACall) {
+  auto white = std::make_shared<Texture2D>(1, 1);  // looks like the default, but is another texture
+  white->SetPixel(0, 0, Color::white());
+  white->Apply();
+  struct Case {
+    const char* name;
+    std::function<void(Material&)> second;  // how the second material differs from a red one
+    int calls;
+  };
+  const Case cases[] = {
+      {"another colour", [](Material& m) { m.SetColor(Color::green()); }, 1},
+      {"the same colour", [](Material&) {}, 1},
+      {"no instancing", [](Material& m) { m.enableInstancing = false; }, 3},  // one each, and the red pair
+      {"another texture", [&](Material& m) { m.SetMainTexture(white); }, 2},
+      {"another uniform", [](Material& m) { m.SetFloat("_Glossiness", 0.5f); }, 2},
+      {"a keyword", [](Material& m) { m.EnableKeyword("ANYTHING"); }, 2},
+      {"double sided", [](Material& m) { m.doubleSided = true; }, 2},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Camera* camera = MakeCamera({0, 0, -4}, Vector3::zero());
+    auto mesh = Primitives::Box(Vector3(0.8f, 0.8f, 0.8f));
+    auto red = Unlit(Color::red());
+    red->enableInstancing = true;
+    auto second = std::make_shared<Material>(*red);
+    c.second(*second);
+    // Interleaved, so only the batching brings each material's renderers together.
+    std::vector<MeshRenderer*> cubes;
+    for (int i = 0; i < 4; ++i) cubes.push_back(MakeRenderer(mesh, i % 2 ? second : red, Vector3(-1.5f + static_cast<float>(i), 0, 0)));
+    Frame();
+    EXPECT_EQ(RenderStats::drawCalls, c.calls) << c.name;
+    EXPECT_EQ(RenderStats::objectsDrawn, 4) << c.name;
+    for (int i = 0; i < 4; ++i) {
+      const Color want = (i % 2 ? second : red)->color();
+      Rgba px = PixelAt(*camera, cubes[static_cast<size_t>(i)]->transform()->position() + Vector3(0.2f, 0.2f, 0));
+      EXPECT_NEAR(px.r, want.r * 255, 2) << c.name << " cube " << i;
+      EXPECT_NEAR(px.g, want.g * 255, 2) << c.name << " cube " << i;
+    }
+  }
 }
 }  // namespace

@@ -1,18 +1,22 @@
 // The window application: SDL events reach Input in bottom-left pixels (touch copies of mouse
 // events are dropped), focus reaches behaviours, an unfocused game runs no frames, closing the
-// window quits, and the last frame can be written as a PNG.
+// window quits, the last frame can be written as a PNG, and the report tells what each rendered
+// frame cost.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <thread>
 
+#include "platform/app/RunReport.h"
 #include "platform/app/SdlApplication.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlContext.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
 #include "platform/render/RenderDevice.h"
 #include "TempFolder.h"
 
@@ -155,5 +159,36 @@ TEST_F(SdlApplicationTest, AWindowWiderThanTheGameShowsItsPictureBetweenBarsAndP
     ASSERT_EQ(rgba.size(), 4u);
     EXPECT_EQ(rgba[0], c.picture ? 255 : 0) << "column " << c.x;
   }
+}
+
+TEST_F(SdlApplicationTest, ReportHasEachRenderedFramesDrawCallsTrianglesAndCpuTime) {
+  RunReport::Reset();
+  EXPECT_TRUE(RunReport::RenderSummary().is_null()) << "no frame was rendered yet";
+  options.frames = 3;
+  auto app = Open();
+  ASSERT_TRUE(app);
+  Engine engine;
+  GameObject* cam = GameObject::Create("Camera");
+  cam->transform()->SetPosition({0, 0, -4});
+  cam->AddComponent<Camera>();
+  auto mesh = Primitives::Box();
+  auto material = std::make_shared<Material>(Shader::Find("unlit"));
+  for (float x : {-1.0f, 1.0f}) {
+    GameObject* box = GameObject::Create("Box");
+    box->transform()->SetPosition({x, 0, 0});
+    auto* r = box->AddComponent<MeshRenderer>();
+    r->mesh = mesh;
+    r->sharedMaterial = material;
+  }
+  app->Run(engine, std::nullopt);
+  nlohmann::json render = RunReport::RenderSummary();
+  ASSERT_FALSE(render.is_null());
+  EXPECT_EQ(render["frames"], 3);
+  EXPECT_EQ(render["drawCalls"]["mean"], 3.0) << render.dump();  // the sky and the two boxes
+  EXPECT_EQ(render["drawCalls"]["p99"], 3.0);
+  EXPECT_EQ(render["triangles"]["mean"], 25.0);  // the sky's one and the boxes' twelve each
+  EXPECT_GT(render["cpuTime"]["meanMs"].get<double>(), 0.0);
+  EXPECT_GE(render["cpuTime"]["p99Ms"].get<double>(), render["cpuTime"]["meanMs"].get<double>());
+  RunReport::Reset();
 }
 }  // namespace
