@@ -94,6 +94,13 @@ class GameObject final : public Object {
   }
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  /// The behaviours among the components, in component order; found once as each is attached.
+  const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+  /// Some behaviour here (enabled or not) overrides OnCollisionEnter.
+  bool hearsCollisions() const { return collisionListeners_ > 0; }
+  /// Grows whenever an object starts or stops hearing collisions, so physics can tell cheaply
+  /// that its pair filtering still holds.
+  static uint64_t listenerChangeCount() { return listenerChanges_; }
   uint64_t creationOrder() const { return creationOrder_; }
 
  private:
@@ -103,6 +110,9 @@ class GameObject final : public Object {
   GameObject(std::string name, Scene* scene, uint64_t order);
 
   void Attach(std::unique_ptr<Component> c);
+  /// Takes a component that was destroyed alone off the object.
+  void Remove(Component* c);
+  void CountListener(const Behaviour& b, int delta);
   void OnParentChanged();
   /// Applies a change of activeInHierarchy to this object and its subtree.
   void RefreshActive();
@@ -126,6 +136,9 @@ class GameObject final : public Object {
   uint64_t creationOrder_;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  std::vector<Behaviour*> behaviours_;
+  int collisionListeners_ = 0;
+  static inline uint64_t listenerChanges_ = 0;
 };
 
 template <class T>
