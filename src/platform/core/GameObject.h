@@ -57,7 +57,7 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
+      if (auto* t = ComponentCast<T>(c.get()); t && !c->IsDestroying()) return t;
     }
     return nullptr;
   }
@@ -65,7 +65,7 @@ class GameObject final : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get()); t && !c->IsDestroying()) out.push_back(t);
     }
     return out;
   }
@@ -122,7 +122,7 @@ class GameObject final : public Object {
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get()); t && !c->IsDestroying()) out.push_back(t);
     }
     for (Transform* child : transform_->children()) child->gameObject()->CollectInChildren(out, includeInactive);
   }
