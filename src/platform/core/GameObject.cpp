@@ -35,12 +35,6 @@ void GameObject::Remove(Component* c) {
   std::erase_if(components_, [c](const auto& p) { return p.get() == c; });
 }
 
-void GameObject::CountListener(const Behaviour& b, int delta) {
-  if (!(b.callbackMask() & Behaviour::kCollisionEnter)) return;
-  bool before = hearsCollisions();
-  collisionListeners_ += delta;
-  if (hearsCollisions() != before) ++listenerChanges_;
-}
 
 void GameObject::SetActive(bool value) {
   if (activeSelf_ == value) return;

@@ -98,9 +98,6 @@ class GameObject final : public Object {
   const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
   /// Some behaviour here (enabled or not) overrides OnCollisionEnter.
   bool hearsCollisions() const { return collisionListeners_ > 0; }
-  /// Grows whenever an object starts or stops hearing collisions, so physics can tell cheaply
-  /// that its pair filtering still holds.
-  static uint64_t listenerChangeCount() { return listenerChanges_; }
   uint64_t creationOrder() const { return creationOrder_; }
 
  private:
@@ -112,7 +109,9 @@ class GameObject final : public Object {
   void Attach(std::unique_ptr<Component> c);
   /// Takes a component that was destroyed alone off the object.
   void Remove(Component* c);
-  void CountListener(const Behaviour& b, int delta);
+  void CountListener(const Behaviour& b, int delta) {
+    if (b.callbackMask() & Behaviour::kCollisionEnter) collisionListeners_ += delta;
+  }
   void OnParentChanged();
   /// Applies a change of activeInHierarchy to this object and its subtree.
   void RefreshActive();
@@ -138,7 +137,6 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<Behaviour*> behaviours_;
   int collisionListeners_ = 0;
-  static inline uint64_t listenerChanges_ = 0;
 };
 
 template <class T>

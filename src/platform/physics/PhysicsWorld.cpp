@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactTracker.h"
@@ -67,16 +66,13 @@ void SetMotion(btRigidBody& object, Motion motion) {
 }
 }  // namespace
 
-/// Pairs of static colliders never meet, nor do two colliders of one body, nor two that could
-/// neither push, report a trigger nor be heard: such pairs never enter the pair cache.
+/// Pairs of static colliders never meet, nor do two colliders of one body.
 class PairFilter final : public btOverlapFilterCallback {
  public:
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-    const auto* x = static_cast<const btCollisionObject*>(p0->m_clientObject);
-    const auto* y = static_cast<const btCollisionObject*>(p1->m_clientObject);
-    Rigidbody* a = PhysicsWorld::OwnerOf(x);
-    Rigidbody* b = PhysicsWorld::OwnerOf(y);
-    return (a || b) && a != b && (PhysicsWorld::MayInteract(x) || PhysicsWorld::MayInteract(y));
+    Rigidbody* a = PhysicsWorld::OwnerOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
+    Rigidbody* b = PhysicsWorld::OwnerOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
+    return (a || b) && a != b;
   }
 };
 
@@ -170,32 +166,6 @@ bool PhysicsWorld::HearsCollisions(const btCollisionObject* object) {
     if (c->gameObject()->hearsCollisions()) return true;
   }
   return false;
-}
-
-bool PhysicsWorld::MayInteract(const btCollisionObject* object) {
-  return !object->isStaticOrKinematicObject() || !object->hasContactResponse() || HearsCollisions(object);
-}
-
-void PhysicsWorld::Refilter() {
-  heardAt_ = GameObject::listenerChangeCount();
-  // An object that may interact now but did not when last judged has pairs missing: it enters
-  // again, so the broadphase offers its overlaps to the filter afresh. One that no longer may
-  // keeps its pairs (the near callback skips them) and is judged again when it next may.
-  auto judge = [](btRigidBody& object) {
-    bool may = MayInteract(&object);
-    bool was = object.getUserIndex2() != 0;
-    object.setUserIndex2(may ? 1 : 0);
-    return may && !was;
-  };
-  for (Rigidbody* rb : bodies_) {
-    if (rb->state_->inWorld && judge(*rb->state_->body)) BodyTypeChanged(*rb);
-  }
-  for (Collider* c : colliders_) {
-    if (btRigidBody* object = c->state_->object.get(); object && judge(*object)) {
-      RemoveObject(*object);
-      AddObject(*object);
-    }
-  }
 }
 
 void PhysicsWorld::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
@@ -337,11 +307,7 @@ void PhysicsWorld::RemovePart(Rigidbody& rb, Collider& c) {
   UpdateBodyMembership(rb);
 }
 
-void PhysicsWorld::AddObject(btRigidBody& object) {
-  // Remembers whether the pair filter let its pairs in, for Refilter.
-  object.setUserIndex2(MayInteract(&object) ? 1 : 0);
-  world_->addRigidBody(&object, kGroup, kMask);
-}
+void PhysicsWorld::AddObject(btRigidBody& object) { world_->addRigidBody(&object, kGroup, kMask); }
 
 void PhysicsWorld::RemoveObject(btRigidBody& object) { world_->removeRigidBody(&object); }
 
@@ -533,7 +499,6 @@ void PhysicsWorld::SyncOwnObject(Collider& c, bool updateBox) {
 }
 
 void PhysicsWorld::Sync(bool updateBoxes) {
-  if (GameObject::listenerChangeCount() != heardAt_) Refilter();
   if (Transform::poseChangeCount() == syncedAt_) return;
   if (Transform::parentChangeCount() != groupedAt_) Regroup();
   for (Rigidbody* rb : bodies_) {

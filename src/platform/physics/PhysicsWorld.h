@@ -11,8 +11,7 @@
 // trigger pairs report OnTriggerEnter and OnTriggerExit, solid pairs OnCollisionEnter. A collider
 // that is disabled or destroyed leaves its pairs silently: no exit is sent, and it enters again
 // if it comes back while still overlapping. A solid pair without a dynamic side pushes nothing,
-// so it is only measured while some behaviour on either side overrides OnCollisionEnter, and
-// it does not even enter Bullet's pair cache unless one side may push, report or be heard.
+// so it is only measured while some behaviour on either side overrides OnCollisionEnter.
 // Only what moved is given to Bullet: each pose is measured again only when its transform's
 // world pose version changes.
 #include <cstdint>
@@ -108,11 +107,6 @@ class PhysicsWorld final : public EngineSystem {
   /// report (triggers, no dynamic side) are measured afresh each step.
   static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
   static bool HearsCollisions(const btCollisionObject* object);
-  /// It pushes (dynamic), reports (a trigger) or is heard: its pairs are worth keeping.
-  static bool MayInteract(const btCollisionObject* object);
-  /// After behaviours that hear collisions came or went: lets in the pairs that now matter.
-  void Refilter();
-  friend class PairFilter;
 
   // Joints.
   void RefreshJoints();
@@ -137,6 +131,4 @@ class PhysicsWorld final : public EngineSystem {
   uint64_t syncedAt_ = UINT64_MAX;
   /// Transform::parentChangeCount() when colliders were last matched to their bodies.
   uint64_t groupedAt_ = 0;
-  /// GameObject::listenerChangeCount() when the pair filter last judged every object.
-  uint64_t heardAt_ = 0;
 };
