@@ -1,7 +1,12 @@
-// Cost of one physics step on a busy course, and of a batch of ground rays.
+// Cost of one physics step on a busy course, and of a batch of ground rays. The step is measured
+// twice in one program: through the engine's physics (colliders, bodies, joints and contact
+// delivery on transforms) and as the same scene written directly against Bullet, the floor
+// that the engine's own bookkeeping is judged against.
 #include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -9,6 +14,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Ragdoll.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -146,8 +152,183 @@ void BM_PhysicsStepBusyCourse(benchmark::State& state) {
     }
   }
   state.counters["bodies"] = 200 + 10 * 11;
+  state.counters["pairs"] = PhysicsWorld::Get().overlappingPairCount();
 }
 BENCHMARK(BM_PhysicsStepBusyCourse)->Unit(benchmark::kMicrosecond);
+
+/// The busy course built straight in Bullet, as a hand-written Bullet program would: the same
+/// shapes, poses, motions and joints, collision groups that keep out the pairs nobody needs,
+/// and no contact bookkeeping beyond Bullet's own.
+class RawCourse {
+ public:
+  RawCourse() {
+    world_.setGravity(btVector3(0, -9.81f, 0));
+    btBoxShape* tile = Shape<btBoxShape>(btVector3(5, 0.5f, kTileLength / 2));
+    for (int i = 0; i < kTiles; ++i) Add(tile, btVector3(0, -0.5f, (i + 0.5f) * kTileLength), 0, kTile, kBone);
+    btCapsuleShape* chaser = Shape<btCapsuleShape>(0.3f, 1.2f);
+    for (int i = 0; i < 200; ++i) {
+      btRigidBody* c = Add(chaser, btVector3(-4.0f + (i % 10) * 0.9f, 0.9f, (i / 10) * 2.0f), 0, kChaser, kTrap | kBone,
+                           btCollisionObject::CF_KINEMATIC_OBJECT);
+      chasers_.push_back(c);
+    }
+    btBoxShape* bar = Shape<btBoxShape>(btVector3(3, 0.15f, 0.15f));
+    for (int i = 0; i < 40; ++i) {
+      traps_.push_back(Add(bar, btVector3(0, 1.0f, 5.0f + i * kTileLength), 0, kTrap, kChaser | kBone,
+                           btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE));
+    }
+  }
+  ~RawCourse() {
+    DropRagdolls();
+    for (int i = world_.getNumCollisionObjects() - 1; i >= 0; --i) world_.removeCollisionObject(world_.getCollisionObjectArray()[i]);
+  }
+
+  void Step() {
+    for (btRigidBody* c : chasers_) {
+      btTransform t = c->getWorldTransform();
+      btVector3 p = t.getOrigin();
+      p.setZ(std::fmod(p.z() + 5.0f * kStep, kCourseLength));
+      t.setOrigin(p);
+      c->setWorldTransform(t);
+    }
+    btQuaternion turn(btVector3(0, 1, 0), 90.0f * kStep * SIMD_RADS_PER_DEG);
+    for (btRigidBody* t : traps_) {
+      btTransform pose = t->getWorldTransform();
+      pose.setRotation(pose.getRotation() * turn);
+      t->setWorldTransform(pose);
+    }
+    world_.stepSimulation(kStep, 0);
+  }
+
+  void DropRagdolls() {
+    for (auto& j : joints_) world_.removeConstraint(j.get());
+    for (btRigidBody* b : bones_) world_.removeRigidBody(b);
+    joints_.clear();
+    bones_.clear();
+    ragdollBodies_.clear();
+    ragdollShapes_.clear();
+  }
+
+  /// Ten ragdolls of eleven boxes and capsules held by cone-twist joints, falling onto the course.
+  void MakeRagdolls() {
+    for (int i = 0; i < 10; ++i) MakeRagdoll(btVector3(-3.0f + (i % 5) * 1.5f, 0.5f, 60.0f + (i / 5) * 3.0f));
+  }
+
+  int pairs() { return world_.getPairCache()->getNumOverlappingPairs(); }
+
+ private:
+  static constexpr int kTile = 1 << 6, kChaser = 1 << 7, kTrap = 1 << 8, kBone = 1 << 9;
+
+  template <class S, class... Args>
+  S* Shape(Args&&... args) {
+    shapes_.push_back(std::make_unique<S>(std::forward<Args>(args)...));
+    return static_cast<S*>(shapes_.back().get());
+  }
+
+  btRigidBody* Add(btCollisionShape* shape, const btVector3& at, float mass, int group, int mask, int flags = 0) {
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0) shape->calculateLocalInertia(mass, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+    info.m_startWorldTransform = btTransform(btQuaternion::getIdentity(), at);
+    bodies_.push_back(std::make_unique<btRigidBody>(info));
+    btRigidBody* b = bodies_.back().get();
+    b->setCollisionFlags(b->getCollisionFlags() | flags);
+    if (flags & btCollisionObject::CF_KINEMATIC_OBJECT) b->setActivationState(DISABLE_DEACTIVATION);
+    world_.addRigidBody(b, group, mask);
+    return b;
+  }
+
+  void MakeRagdoll(const btVector3& feet) {
+    struct Bone {
+      int parent;
+      btVector3 local;      // origin in the parent bone
+      btVector3 center;     // shape centre in the bone
+      int axis;             // 0 x, 1 y: the capsule's and the joint's axis
+      float radius, height; // a box when radius is 0
+    };
+    static const Bone kBones[] = {
+        {-1, {0, 1.0f, 0}, {0, 0, 0}, 0, 0, 0},                    // pelvis, a box
+        {0, {0, 0.2f, 0}, {0, 0.2f, 0}, 1, 0.15f, 0.5f},           // spine
+        {1, {0, 0.55f, 0}, {0, 0.12f, 0}, 1, 0.12f, 0.24f},        // head
+        {1, {-0.3f, 0.4f, 0}, {-0.14f, 0, 0}, 0, 0.06f, 0.26f},    // upper arms and fore arms
+        {3, {-0.3f, 0, 0}, {-0.14f, 0, 0}, 0, 0.05f, 0.26f},
+        {1, {0.3f, 0.4f, 0}, {0.14f, 0, 0}, 0, 0.06f, 0.26f},
+        {5, {0.3f, 0, 0}, {0.14f, 0, 0}, 0, 0.05f, 0.26f},
+        {0, {-0.15f, -0.1f, 0}, {0, -0.22f, 0}, 1, 0.08f, 0.42f},  // thighs and shins
+        {7, {0, -0.45f, 0}, {0, -0.22f, 0}, 1, 0.07f, 0.42f},
+        {0, {0.15f, -0.1f, 0}, {0, -0.22f, 0}, 1, 0.08f, 0.42f},
+        {9, {0, -0.45f, 0}, {0, -0.22f, 0}, 1, 0.07f, 0.42f},
+    };
+    std::vector<btVector3> origins;
+    std::vector<btRigidBody*> made;
+    for (const Bone& b : kBones) {
+      btVector3 origin = (b.parent < 0 ? feet : origins[static_cast<size_t>(b.parent)]) + b.local;
+      origins.push_back(origin);
+      std::unique_ptr<btCollisionShape> part;
+      if (b.radius == 0) {
+        part = std::make_unique<btBoxShape>(btVector3(0.2f, 0.1f, 0.1f));
+      } else if (b.axis == 0) {
+        part = std::make_unique<btCapsuleShapeX>(b.radius, b.height - 2 * b.radius);
+      } else {
+        part = std::make_unique<btCapsuleShape>(b.radius, b.height - 2 * b.radius);
+      }
+      auto compound = std::make_unique<btCompoundShape>();
+      compound->addChildShape(btTransform(btQuaternion::getIdentity(), b.center), part.get());
+      float mass = b.radius == 0 ? 3.0f : 1.0f;
+      btVector3 inertia;
+      compound->calculateLocalInertia(mass, inertia);
+      btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compound.get(), inertia);
+      info.m_startWorldTransform = btTransform(btQuaternion::getIdentity(), origin);
+      ragdollBodies_.push_back(std::make_unique<btRigidBody>(info));
+      btRigidBody* body = ragdollBodies_.back().get();
+      ragdollShapes_.push_back(std::move(part));
+      ragdollShapes_.push_back(std::move(compound));
+      world_.addRigidBody(body, kBone, kTile | kChaser | kTrap | kBone);
+      bones_.push_back(body);
+      made.push_back(body);
+      if (b.parent < 0) continue;
+      btRigidBody* parent = made[static_cast<size_t>(b.parent)];
+      btMatrix3x3 basis = b.axis == 0 ? btMatrix3x3::getIdentity() : btMatrix3x3(0, 1, 0, 1, 0, 0, 0, 0, -1);
+      btTransform inOwn(basis, btVector3(0, 0, 0));
+      btTransform inParent = parent->getWorldTransform().inverse() * (body->getWorldTransform() * inOwn);
+      auto joint = std::make_unique<btConeTwistConstraint>(*body, *parent, inOwn, inParent);
+      joint->setLimit(40.0f * SIMD_RADS_PER_DEG, 40.0f * SIMD_RADS_PER_DEG, 20.0f * SIMD_RADS_PER_DEG);
+      world_.addConstraint(joint.get(), true);
+      joints_.push_back(std::move(joint));
+    }
+    made[1]->setLinearVelocity(btVector3(0, 0, 2));
+  }
+
+  btDefaultCollisionConfiguration config_;
+  btCollisionDispatcher dispatcher_{&config_};
+  btDbvtBroadphase broadphase_;
+  btSequentialImpulseConstraintSolver solver_;
+  btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &config_};
+  std::vector<std::unique_ptr<btCollisionShape>> shapes_;
+  std::vector<std::unique_ptr<btRigidBody>> bodies_;
+  std::vector<btRigidBody*> chasers_, traps_, bones_;
+  std::vector<std::unique_ptr<btRigidBody>> ragdollBodies_;
+  std::vector<std::unique_ptr<btCollisionShape>> ragdollShapes_;
+  std::vector<std::unique_ptr<btTypedConstraint>> joints_;
+};
+
+void BM_PhysicsStepBusyCourseRawBullet(benchmark::State& state) {
+  RawCourse course;
+  course.MakeRagdolls();
+  course.Step();
+  int steps = 0;
+  for (auto _ : state) {
+    course.Step();
+    if (++steps % 50 == 0) {
+      state.PauseTiming();
+      course.DropRagdolls();
+      course.MakeRagdolls();
+      state.ResumeTiming();
+    }
+  }
+  state.counters["bodies"] = 200 + 10 * 11;
+  state.counters["pairs"] = course.pairs();
+}
+BENCHMARK(BM_PhysicsStepBusyCourseRawBullet)->Unit(benchmark::kMicrosecond);
 
 void BM_GroundRays(benchmark::State& state) {
   Engine engine;

@@ -2,6 +2,9 @@
 // A part of a game object. Engine components (colliders, renderers, agents) and the game's
 // behaviours derive from it.
 #include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -30,3 +33,19 @@ class Component : public Object {
   friend class GameObject;
   GameObject* gameObject_ = nullptr;
 };
+
+/// dynamic_cast<T*>(c), with the answer remembered per dynamic type. A cast that fails walks the
+/// class hierarchy comparing type names, and lookups by type (GetComponent, FindObjectsOfType)
+/// ask it of the same few types over and over: every object's transform, renderer, collider.
+template <class T>
+T* ComponentCast(Component* c) {
+  if constexpr (std::is_base_of_v<Component, T>) {
+    thread_local std::unordered_map<const std::type_info*, bool> isT;
+    const std::type_info* type = &typeid(*c);
+    auto it = isT.find(type);
+    if (it == isT.end()) it = isT.emplace(type, dynamic_cast<T*>(c) != nullptr).first;
+    return it->second ? static_cast<T*>(c) : nullptr;
+  } else {
+    return dynamic_cast<T*>(c);
+  }
+}

@@ -262,8 +262,7 @@ void Engine::ProcessDestroys() {
     GameObject* go = c->gameObject();
     if (go->IsDestroying()) continue;
     c->MarkDead();
-    auto& comps = go->components_;
-    comps.erase(std::remove_if(comps.begin(), comps.end(), [c](const auto& p) { return p.get() == c; }), comps.end());
+    go->Remove(c);
   }
   // Whole objects leave with their subtrees.
   for (GameObject* go : deadObjects) go->transform()->DetachFromParent();

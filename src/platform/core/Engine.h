@@ -187,7 +187,9 @@ std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
   for (const auto& go : objects_) {
     if (go->IsDestroying() || (!includeInactive && !go->activeInHierarchy())) continue;
     if (go->scene() != persistentScene_ && !go->scene()->isLoaded()) continue;
-    for (T* c : go->template GetComponents<T>()) out.push_back(c);
+    for (const auto& c : go->components()) {
+      if (auto* t = ComponentCast<T>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+    }
   }
   return out;
 }

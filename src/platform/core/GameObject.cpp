@@ -20,8 +20,21 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   c->gameObject_ = this;
   Component* raw = c.get();
   components_.push_back(std::move(c));
-  if (auto* b = dynamic_cast<Behaviour*>(raw)) Engine::Current().OnComponentAttached(b);
+  if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+    behaviours_.push_back(b);
+    CountListener(*b, 1);
+    Engine::Current().OnComponentAttached(b);
+  }
 }
+
+void GameObject::Remove(Component* c) {
+  if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    std::erase(behaviours_, b);
+    CountListener(*b, -1);
+  }
+  std::erase_if(components_, [c](const auto& p) { return p.get() == c; });
+}
+
 
 void GameObject::SetActive(bool value) {
   if (activeSelf_ == value) return;

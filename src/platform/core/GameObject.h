@@ -57,7 +57,7 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
+      if (auto* t = ComponentCast<T>(c.get()); t && !c->IsDestroying()) return t;
     }
     return nullptr;
   }
@@ -65,7 +65,7 @@ class GameObject final : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get()); t && !c->IsDestroying()) out.push_back(t);
     }
     return out;
   }
@@ -94,6 +94,10 @@ class GameObject final : public Object {
   }
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  /// The behaviours among the components, in component order; found once as each is attached.
+  const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+  /// Some behaviour here (enabled or not) overrides OnCollisionEnter.
+  bool hearsCollisions() const { return collisionListeners_ > 0; }
   uint64_t creationOrder() const { return creationOrder_; }
 
  private:
@@ -103,6 +107,11 @@ class GameObject final : public Object {
   GameObject(std::string name, Scene* scene, uint64_t order);
 
   void Attach(std::unique_ptr<Component> c);
+  /// Takes a component that was destroyed alone off the object.
+  void Remove(Component* c);
+  void CountListener(const Behaviour& b, int delta) {
+    if (b.callbackMask() & Behaviour::kCollisionEnter) collisionListeners_ += delta;
+  }
   void OnParentChanged();
   /// Applies a change of activeInHierarchy to this object and its subtree.
   void RefreshActive();
@@ -112,7 +121,7 @@ class GameObject final : public Object {
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get()); t && !c->IsDestroying()) out.push_back(t);
     }
     for (Transform* child : transform_->children()) child->gameObject()->CollectInChildren(out, includeInactive);
   }
@@ -126,6 +135,8 @@ class GameObject final : public Object {
   uint64_t creationOrder_;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  std::vector<Behaviour*> behaviours_;
+  int collisionListeners_ = 0;
 };
 
 template <class T>

@@ -5,31 +5,49 @@
 
 #include "platform/core/GameObject.h"
 
-Matrix4x4 Transform::localToWorldMatrix() const {
+void Transform::RecomputeWorld() const {
   glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(localPosition_)) * glm::mat4_cast(glm::quat(localRotation_)) *
                 glm::scale(glm::mat4(1.0f), glm::vec3(localScale_));
-  return parent_ ? parent_->localToWorldMatrix() * m : m;
+  if (parent_) {
+    const WorldPose& p = parent_->World();
+    world_.matrix = p.matrix * m;
+    world_.position = glm::vec3(p.matrix * glm::vec4(glm::vec3(localPosition_), 1.0f));
+    world_.rotation = p.rotation * localRotation_;
+    world_.scale = Vector3::Scale(p.scale, localScale_);
+  } else {
+    world_.matrix = m;
+    world_.position = localPosition_;
+    world_.rotation = localRotation_;
+    world_.scale = localScale_;
+  }
+  worldDirty_ = false;
+  inverseDirty_ = true;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+void Transform::MarkSubtree() {
+  if (worldDirty_) return;
+  worldDirty_ = true;
+  ++worldVersion_;
+  for (Transform* c : children_) c->MarkSubtree();
+}
 
-Vector3 Transform::position() const {
-  if (!parent_) return localPosition_;
-  return parent_->TransformPoint(localPosition_);
+Matrix4x4 Transform::worldToLocalMatrix() const {
+  const WorldPose& w = World();
+  if (inverseDirty_) {
+    inverse_ = glm::inverse(w.matrix);
+    inverseDirty_ = false;
+  }
+  return inverse_;
 }
 
 void Transform::SetPosition(const Vector3& p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-  ++poseChanges_;
-}
-
-Quaternion Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  Moved();
 }
 
 void Transform::SetRotation(const Quaternion& q) {
   localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
-  ++poseChanges_;
+  Moved();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -37,12 +55,8 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
   SetRotation(q);
 }
 
-Vector3 Transform::lossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
-}
-
 Vector3 Transform::TransformPoint(const Vector3& p) const {
-  return glm::vec3(localToWorldMatrix() * glm::vec4(glm::vec3(p), 1.0f));
+  return glm::vec3(World().matrix * glm::vec4(glm::vec3(p), 1.0f));
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
@@ -69,8 +83,8 @@ void Transform::DetachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
-  ++poseChanges_;
   ++parentChanges_;
+  Moved();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -80,8 +94,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Vector3 ws = lossyScale();
   DetachFromParent();
   parent_ = parent;
-  ++poseChanges_;
   ++parentChanges_;
+  Moved();
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {
     SetPosition(wp);
@@ -89,6 +103,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
     auto safe = [](float a, float b) { return b != 0.0f ? a / b : a; };
     localScale_ = Vector3(safe(ws.x, ps.x), safe(ws.y, ps.y), safe(ws.z, ps.z));
+    Moved();
   }
   gameObject()->OnParentChanged();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale in a hierarchy. Local values are stored; world values are
-// composed through the parents on demand.
+// composed through the parents when first read and cached until the transform or one of its
+// parents changes: a change marks the subtree, a read recomputes only what is marked.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -13,29 +14,29 @@ class Transform final : public Component {
   Vector3 localPosition() const { return localPosition_; }
   void SetLocalPosition(const Vector3& p) {
     localPosition_ = p;
-    ++poseChanges_;
+    Moved();
   }
   Quaternion localRotation() const { return localRotation_; }
   void SetLocalRotation(const Quaternion& q) {
     localRotation_ = q;
-    ++poseChanges_;
+    Moved();
   }
   Vector3 localScale() const { return localScale_; }
   void SetLocalScale(const Vector3& s) {
     localScale_ = s;
-    ++poseChanges_;
+    Moved();
   }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
-  Vector3 position() const;
+  Vector3 position() const { return World().position; }
   void SetPosition(const Vector3& p);
-  Quaternion rotation() const;
+  Quaternion rotation() const { return World().rotation; }
   void SetRotation(const Quaternion& q);
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
   /// World scale, ignoring rotation skew.
-  Vector3 lossyScale() const;
+  Vector3 lossyScale() const { return World().scale; }
   void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
 
   Vector3 forward() const { return rotation() * Vector3::forward(); }
@@ -56,7 +57,7 @@ class Transform final : public Component {
   Vector3 InverseTransformPoint(const Vector3& p) const;
   Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
   Vector3 InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(rotation()) * d; }
-  Matrix4x4 localToWorldMatrix() const;
+  Matrix4x4 localToWorldMatrix() const { return World().matrix; }
   Matrix4x4 worldToLocalMatrix() const;
 
   Transform* parent() const { return parent_; }
@@ -79,17 +80,47 @@ class Transform final : public Component {
   static uint64_t poseChangeCount() { return poseChanges_; }
   /// Grows whenever any transform changes parent (re-parenting, detaching).
   static uint64_t parentChangeCount() { return parentChanges_; }
+  /// Changes whenever this transform's world pose may have changed (its own change or a
+  /// parent's) since the pose was last read, so a cache of one pose can tell it is still good.
+  uint64_t worldPoseVersion() const { return worldVersion_; }
 
  private:
   friend class GameObject;
   friend class Engine;
   void DetachFromParent();
 
+  /// The world pose, as composed through the parents. Each part is computed exactly as an
+  /// uncached walk up the chain would, so reading from the cache changes no result.
+  struct WorldPose {
+    Matrix4x4 matrix{1.0f};
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale = Vector3::one();
+  };
+  const WorldPose& World() const {
+    if (worldDirty_) RecomputeWorld();
+    return world_;
+  }
+  void RecomputeWorld() const;
+  /// The local pose changed: this transform and everything under it must be recomposed.
+  void Moved() {
+    ++poseChanges_;
+    MarkSubtree();
+  }
+  /// Marks the subtree stale. A marked transform's subtree is marked already (a read cleans
+  /// parents before children), so the walk stops there.
+  void MarkSubtree();
+
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  mutable WorldPose world_;
+  mutable Matrix4x4 inverse_{1.0f};
+  mutable uint64_t worldVersion_ = 0;
+  mutable bool worldDirty_ = true;
+  mutable bool inverseDirty_ = true;
   static inline uint64_t poseChanges_ = 0;
   static inline uint64_t parentChanges_ = 0;
 };

@@ -3,7 +3,6 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -20,15 +19,14 @@ constexpr float kContactOffset = 0.01f;
 
 /// Calls `fn` on every behaviour of the collider's object and of its body's object. Disabled
 /// behaviours hear contacts too, so they can enable themselves in response.
-void Send(const Collider& c, const std::function<void(Behaviour&)>& fn) {
-  std::vector<Behaviour*> receivers;
-  auto collect = [&receivers](GameObject* go) {
-    for (const auto& component : go->components()) {
-      if (auto* b = dynamic_cast<Behaviour*>(component.get()); b && !b->IsDestroying()) receivers.push_back(b);
-    }
-  };
-  collect(c.gameObject());
-  if (Rigidbody* rb = c.attachedRigidbody(); rb && rb->gameObject() != c.gameObject()) collect(rb->gameObject());
+template <class Fn>
+void Send(const Collider& c, const Fn& fn) {
+  // Collected first: a callback may add components.
+  std::vector<Behaviour*> receivers = c.gameObject()->behaviours();
+  if (Rigidbody* rb = c.attachedRigidbody(); rb && rb->gameObject() != c.gameObject()) {
+    const auto& more = rb->gameObject()->behaviours();
+    receivers.insert(receivers.end(), more.begin(), more.end());
+  }
   for (Behaviour* b : receivers) {
     if (!b->IsDestroying()) fn(*b);
   }
@@ -46,20 +44,29 @@ Collision Seen(const Collider& self, Collider& other, const Vector3& point, cons
 }
 }  // namespace
 
-bool ContactTracker::WasTouching(const Key& key) const {
+ContactTracker::Pair* ContactTracker::Touching(const Key& key) {
   auto it = std::lower_bound(touching_.begin(), touching_.end(), key, [](const Pair& p, const Key& k) { return p.key < k; });
-  return it != touching_.end() && it->key == key;
+  return it != touching_.end() && it->key == key ? &*it : nullptr;
+}
+
+void ContactTracker::Touch(Pair& into, const Pair& point) const {
+  // The deepest point stands for the pair; of equally deep ones, the first met.
+  if (into.step == step_ && into.separation <= point.separation) return;
+  into = point;
+  into.step = step_;
 }
 
 void ContactTracker::Update(btDispatcher& dispatcher) {
-  std::vector<Pair> now;
+  ++step_;
+  entered_.clear();
+  exited_.clear();
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
     const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
     // Points of one manifold mostly belong to one pair: look it up once per run of points.
     Collider* lastA = nullptr;
     Collider* lastB = nullptr;
     bool eligible = false;
-    bool known = false;
+    Pair* known = nullptr;
     for (int j = 0; j < m->getNumContacts(); ++j) {
       const btManifoldPoint& pt = m->getContactPoint(j);
       Collider* a = PhysicsWorld::ColliderOf(m->getBody0(), pt.m_index0);
@@ -74,7 +81,7 @@ void ContactTracker::Update(btDispatcher& dispatcher) {
         Rigidbody* ra = a->attachedRigidbody();
         Rigidbody* rb = b->attachedRigidbody();
         eligible = (ra || rb) && ra != rb;
-        known = eligible && WasTouching(key);
+        known = eligible ? Touching(key) : nullptr;
       }
       if (!eligible) continue;
       bool trigger = a->isTrigger() || b->isTrigger();
@@ -84,32 +91,33 @@ void ContactTracker::Update(btDispatcher& dispatcher) {
       if (!counts) continue;
       Vector3 normal = FromBt(pt.m_normalWorldOnB);
       Vector3 point = (FromBt(pt.getPositionWorldOnA()) + FromBt(pt.getPositionWorldOnB())) * 0.5f;
-      now.push_back(Pair{key, a, b, trigger, d, point, swapped ? -normal : normal});
+      Pair seen{key, a, b, trigger, d, point, swapped ? -normal : normal, step_};
+      if (known) {
+        Touch(*known, seen);
+        continue;
+      }
+      auto began = std::find_if(entered_.begin(), entered_.end(), [&key](const Pair& p) { return p.key == key; });
+      if (began == entered_.end()) {
+        entered_.push_back(seen);
+      } else {
+        Touch(*began, seen);
+      }
     }
   }
-  // One entry per pair, the deepest point first.
-  std::sort(now.begin(), now.end(), [](const Pair& x, const Pair& y) {
-    return x.key != y.key ? x.key < y.key : x.separation < y.separation;
-  });
-  now.erase(std::unique(now.begin(), now.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }), now.end());
-
-  std::vector<Pair> entered;
-  std::vector<Pair> exited;
-  for (const Pair& p : now) {
-    if (!WasTouching(p.key)) entered.push_back(p);
-  }
-  auto isNow = [&now](const Key& key) {
-    auto it = std::lower_bound(now.begin(), now.end(), key, [](const Pair& p, const Key& k) { return p.key < k; });
-    return it != now.end() && it->key == key;
-  };
+  // Pairs not seen in this step have ended; triggers report it.
   for (const Pair& p : touching_) {
-    if (p.trigger && !isNow(p.key)) exited.push_back(p);
+    if (p.step != step_ && p.trigger) exited_.push_back(p);
   }
-  touching_ = std::move(now);
+  std::erase_if(touching_, [this](const Pair& p) { return p.step != step_; });
+  std::sort(entered_.begin(), entered_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+  size_t kept = touching_.size();
+  touching_.insert(touching_.end(), entered_.begin(), entered_.end());
+  std::inplace_merge(touching_.begin(), touching_.begin() + static_cast<std::ptrdiff_t>(kept), touching_.end(),
+                     [](const Pair& x, const Pair& y) { return x.key < y.key; });
   // Callbacks may disable, move or destroy colliders: each event checks that both are still in
   // the world.
-  for (const Pair& p : entered) DeliverEnter(p);
-  for (const Pair& p : exited) DeliverExit(p);
+  for (const Pair& p : entered_) DeliverEnter(p);
+  for (const Pair& p : exited_) DeliverExit(p);
 }
 
 void ContactTracker::DeliverEnter(const Pair& p) const {

@@ -3,12 +3,16 @@
 // are part of the world. Internal to the physics area.
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/core/Math.h"
 
 class Collider;
 class Rigidbody;
+
+/// A pose version no transform has: measure again.
+inline constexpr uint64_t kUnmeasured = UINT64_MAX;
 
 /// What a btCollisionObject's user pointer points at, kept in its user index.
 enum PhysicsObjectKind : int {
@@ -30,6 +34,9 @@ struct ColliderState {
   Vector3 position;
   Quaternion rotation;
   Vector3 scale;
+  /// The transform's world pose version when the pose above was measured; the pose is not
+  /// measured again until that changes.
+  uint64_t poseVersion = kUnmeasured;
 };
 
 struct BodyState {
@@ -41,6 +48,8 @@ struct BodyState {
   /// Pose last given to or read from Bullet.
   Vector3 position;
   Quaternion rotation;
+  /// The transform's world pose version when it was last compared with the pose above.
+  uint64_t poseVersion = kUnmeasured;
   /// Linear velocity before the last step, for the relative velocity of new contacts.
   Vector3 preStepVelocity;
   /// Number of ancestors; parents write their pose back before their children.

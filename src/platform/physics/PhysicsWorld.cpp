@@ -47,15 +47,6 @@ int Depth(const Transform* t) {
   return d;
 }
 
-bool Listens(const GameObject* go) {
-  for (const auto& component : go->components()) {
-    if (auto* b = dynamic_cast<const Behaviour*>(component.get()); b && (b->callbackMask() & Behaviour::kCollisionEnter)) {
-      return true;
-    }
-  }
-  return false;
-}
-
 enum class Motion { Static, Kinematic, Dynamic };
 
 void SetMotion(btRigidBody& object, Motion motion) {
@@ -160,17 +151,19 @@ Vector3 PhysicsWorld::VelocityOf(const Collider& c) {
 
 bool PhysicsWorld::InWorld(const Collider& c) { return c.state_ != nullptr; }
 
+int PhysicsWorld::overlappingPairCount() const { return world_->getPairCache()->getNumOverlappingPairs(); }
+
 bool PhysicsWorld::HearsCollisions(const btCollisionObject* object) {
   if (object->getUserIndex() == kColliderObject) {
     const auto* c = static_cast<const Collider*>(object->getUserPointer());
-    return Listens(c->gameObject()) || (c->state_->owner && Listens(c->state_->owner->gameObject()));
+    return c->gameObject()->hearsCollisions() || (c->state_->owner && c->state_->owner->gameObject()->hearsCollisions());
   }
   const auto* rb = static_cast<const Rigidbody*>(object->getUserPointer());
-  if (Listens(rb->gameObject())) return true;
+  if (rb->gameObject()->hearsCollisions()) return true;
   const BodyState& b = *rb->state_;
   for (int i = 0; i < b.compound->getNumChildShapes(); ++i) {
     const auto* c = static_cast<const Collider*>(b.compound->getChildShape(i)->getUserPointer());
-    if (c->gameObject() != rb->gameObject() && Listens(c->gameObject())) return true;
+    if (c->gameObject()->hearsCollisions()) return true;
   }
   return false;
 }
@@ -232,6 +225,7 @@ Rigidbody* PhysicsWorld::FindOwner(const Collider& c) const {
 void PhysicsWorld::Bind(Collider& c) {
   ColliderState& s = *c.state_;
   s.owner = FindOwner(c);
+  s.poseVersion = kUnmeasured;
   if (s.owner && !c.isTrigger() && c.IsConvex()) {
     AddPart(*s.owner, c);
     return;
@@ -394,6 +388,11 @@ void PhysicsWorld::ConfigureBody(Rigidbody& rb) {
   btRigidBody& body = *b.body;
   b.position = rb.transform()->position();
   b.rotation = rb.transform()->rotation();
+  // The parts are measured from the body's pose: all of them again.
+  b.poseVersion = kUnmeasured;
+  for (int i = 0; i < b.compound->getNumChildShapes(); ++i) {
+    static_cast<Collider*>(b.compound->getChildShape(i)->getUserPointer())->state_->poseVersion = kUnmeasured;
+  }
   btTransform pose = ToBt(b.position, b.rotation);
   body.setWorldTransform(pose);
   body.setInterpolationWorldTransform(pose);
@@ -424,30 +423,38 @@ void PhysicsWorld::ConfigureBody(Rigidbody& rb) {
 
 void PhysicsWorld::SyncBody(Rigidbody& rb, bool updateBox) {
   BodyState& b = *rb.state_;
-  Vector3 p = rb.transform()->position();
-  Quaternion q = rb.transform()->rotation();
-  bool moved;
-  if (rb.isKinematic()) {
-    moved = p != b.position || q != b.rotation;
-  } else {
-    moved = Vector3::Distance(p, b.position) > kTeleportDistance ||
-            1.0f - std::abs(glm::dot(glm::quat(q), glm::quat(b.rotation))) > kTeleportTurn;
-  }
-  if (moved) {
-    btTransform pose = ToBt(p, q);
-    b.body->setWorldTransform(pose);
-    if (!rb.isKinematic()) {
-      b.body->setInterpolationWorldTransform(pose);
-      b.body->activate(true);
+  const Transform* t = rb.transform();
+  bool moved = false;
+  if (t->worldPoseVersion() != b.poseVersion) {
+    Vector3 p = t->position();
+    Quaternion q = t->rotation();
+    b.poseVersion = t->worldPoseVersion();
+    if (rb.isKinematic()) {
+      moved = p != b.position || q != b.rotation;
+    } else {
+      moved = Vector3::Distance(p, b.position) > kTeleportDistance ||
+              1.0f - std::abs(glm::dot(glm::quat(q), glm::quat(b.rotation))) > kTeleportTurn;
     }
-    b.position = p;
-    b.rotation = q;
+    if (moved) {
+      btTransform pose = ToBt(p, q);
+      b.body->setWorldTransform(pose);
+      if (!rb.isKinematic()) {
+        b.body->setInterpolationWorldTransform(pose);
+        b.body->activate(true);
+      }
+      b.position = p;
+      b.rotation = q;
+    }
   }
   bool partsMoved = false;
   bool partsPlaced = false;
   for (int i = 0; i < b.compound->getNumChildShapes(); ++i) {
     auto* c = static_cast<Collider*>(b.compound->getChildShape(i)->getUserPointer());
     ColliderState& s = *c->state_;
+    // A part's transform lies under its body's, so a move of either shows in its version.
+    uint64_t version = c->transform()->worldPoseVersion();
+    if (!moved && version == s.poseVersion) continue;
+    s.poseVersion = version;
     Pose pose = PartPose(rb, *c, b.position, b.rotation);
     if (pose.position == s.position && pose.rotation == s.rotation && pose.scale == s.scale) continue;
     if (pose.scale != s.scale) s.shape->setLocalScaling(ToBt(c->ShapeScaling(pose.scale)));
@@ -472,6 +479,9 @@ void PhysicsWorld::SyncBody(Rigidbody& rb, bool updateBox) {
 
 void PhysicsWorld::SyncOwnObject(Collider& c, bool updateBox) {
   ColliderState& s = *c.state_;
+  uint64_t version = c.transform()->worldPoseVersion();
+  if (version == s.poseVersion) return;
+  s.poseVersion = version;
   Pose pose = OwnPose(c);
   if (pose.position == s.position && pose.rotation == s.rotation && pose.scale == s.scale) return;
   if (pose.scale != s.scale) s.shape->setLocalScaling(ToBt(c.ShapeScaling(pose.scale)));

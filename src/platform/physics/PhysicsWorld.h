@@ -12,6 +12,8 @@
 // that is disabled or destroyed leaves its pairs silently: no exit is sent, and it enters again
 // if it comes back while still overlapping. A solid pair without a dynamic side pushes nothing,
 // so it is only measured while some behaviour on either side overrides OnCollisionEnter.
+// Only what moved is given to Bullet: each pose is measured again only when its transform's
+// world pose version changes.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -65,6 +67,8 @@ class PhysicsWorld final : public EngineSystem {
 
   /// Colliders in the world, in creation order.
   const std::vector<Collider*>& colliders() const { return colliders_; }
+  /// Pairs of overlapping boxes Bullet keeps for the narrow phase.
+  int overlappingPairCount() const;
   /// For the queries (call SyncTransforms first).
   btDiscreteDynamicsWorld& bulletWorld() { return *world_; }
   /// The collider a Bullet object stands for; `childIndex` picks a part of a body's compound.

@@ -195,3 +195,24 @@ TEST_P(KinematicContact, ReachesWhoeverListens) {
 
 INSTANTIATE_TEST_SUITE_P(Physics, KinematicContact, ::testing::Values("Floor", "Runner", "Body"),
                          [](const auto& info) { return std::string(info.param); });
+
+/// A listener that arrives while its kinematic body already rests in a static collider hears
+/// the contact; one that leaves and comes back hears the next contact too.
+TEST_F(PhysicsTest, ListenerAddedToAnUnheardOverlapHearsIt) {
+  Box("Floor", {0, 0, 0}, {4, 1, 4});
+  GameObject* crate = Box("Crate", {0, 0.9f, 0}, {1, 1, 1});
+  Kinematic(crate);
+  Steps(2);
+  auto* log = crate->AddComponent<ContactLog>();
+  Steps(2);
+  EXPECT_EQ(log->events, std::vector<std::string>{"Hit:Floor"});
+
+  Object::Destroy(log);
+  crate->transform()->SetPosition({0, 5, 0});
+  Steps(2);
+  crate->transform()->SetPosition({0, 0.9f, 0});
+  Steps(2);
+  auto* again = crate->AddComponent<ContactLog>();
+  Steps(2);
+  EXPECT_EQ(again->events, std::vector<std::string>{"Hit:Floor"});
+}

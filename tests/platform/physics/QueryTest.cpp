@@ -102,6 +102,12 @@ TEST_F(PhysicsTest, RayHitsPartOfABodyOnAChildObject) {
   chaser->transform()->SetPosition({0, 0, 8});
   ASSERT_TRUE(Physics::Raycast({0, 1, 0}, Vector3::forward(), hit));
   EXPECT_NEAR(hit.distance, 7.75f, 1e-3f);
+  // A part moved within its body is found where it went, the body staying put.
+  part->transform()->SetLocalPosition({0, 2, 0});
+  EXPECT_FALSE(Physics::Raycast({0, 1, 0}, Vector3::forward(), hit));
+  ASSERT_TRUE(Physics::Raycast({0, 2, 0}, Vector3::forward(), hit));
+  EXPECT_EQ(hit.collider->name(), "Head");
+  EXPECT_NEAR(hit.distance, 7.75f, 1e-3f);
 }
 
 TEST_F(PhysicsTest, OverlapSphereFindsAllLayersInCreationOrder) {
