@@ -25,7 +25,8 @@ class AuthoredAssets : public ::testing::Test {
     dir = fs::temp_directory_path() /
           ("runaway-validate-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
-    for (const char* folder : {"agents", "layouts"}) {
+    // The game starts only with every folder the build makes; the validator reads two of them.
+    for (const char* folder : {"agents", "layouts", "anim", "fonts"}) {
       fs::create_directories(dir / folder);
       fs::copy(fs::path(BinaryDir()) / "assets" / folder, dir / folder, fs::copy_options::recursive);
     }

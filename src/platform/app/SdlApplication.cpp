@@ -209,7 +209,11 @@ std::string SdlApplication::Run(Engine& engine, std::optional<InputScript> scrip
   if (!options_.screenshot.empty()) {
     // The swapped frame is gone; draw the final state once more and read it back.
     engine.System<RenderSystem>().Render();
-    if (context_->device().WritePng(options_.screenshot, drawableW_, drawableH_)) Log::Info("Screenshot written to " + options_.screenshot);
+    if (context_->device().WritePng(options_.screenshot, drawableW_, drawableH_)) {
+      Log::Info("Screenshot written to " + options_.screenshot);
+    } else {
+      Application::Fail("the screenshot " + options_.screenshot + " could not be written");
+    }
   }
   driver.Quit(reason);
   engine.SetEventPump(nullptr);
