@@ -2,6 +2,7 @@
 
 #include "RunawayCommit.h"
 #include "autoplay/AutoplayBot.h"
+#include "content/AppIcon.h"
 #include "content/GameFlags.h"
 #include "content/LayoutCapture.h"
 #include "content/MainScene.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   static GameFlags game;
   GameContent content;
   content.addFlags = [](CommandLine& flags) { game.AddTo(flags, AssetPaths::Resolve("layouts")); };
+  content.paintIcon = AppIcon::Paint;
   content.registerScenes = [] { MainScene::Register(); };
   content.trialRun = [] { return game.autoplay || game.layout >= 0; };
   content.playsItself = [] { return game.autoplay; };

@@ -45,7 +45,7 @@ CommandLine::CommandLine() {
   Add({"--help", "", "show this help and exit", "", Switch(o.help), "-h"});
   Add({"--version", "", "print the version and the commit it was built from, and exit", "", Switch(o.version), "-V"});
   Add({"--data-dir", "DIR", "keep the save file in DIR instead of the user's data folder (or, for\nruns by a script, the bot or on a chosen layout, a temporary folder)", "a folder", Text(o.dataDir)});
-  Add({"--headless", "", "run without a window (chosen by itself when there is no display)", "", Switch(o.headless)});
+  Add({"--headless", "", "run without a window (chosen by itself when there is no display and\n--frames, --script or --autoplay gives the run an end or a player)", "", Switch(o.headless)});
   Add({"--frames", "N", "stop after N frames", "a whole number of frames above 0", Count(o.frames, 1, 100000000)});
   Add({"--script", "FILE", "feed the input events of FILE (see docs/input-script.md)", "a file", Text(o.script)});
   Add({"--seed", "N", "seed the game's randomness", "a whole number from 0 to 4294967295", [&o](const std::string& v) {

@@ -23,6 +23,9 @@
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace {
+// Desktops scale the window's icon to their title bars and task lists [Units: px].
+constexpr int kWindowIconSize = 64;
+
 // A folder made for one run and removed with everything in it when the run ends.
 struct TemporaryFolder {
   std::string path;
@@ -123,6 +126,7 @@ int Launcher::Main(int argc, char** argv, const GameContent& content, const std:
       return display ? 1 : 2;
     }
     if (!window) std::cerr << "runaway: " << why << "; running headless\n";
+    if (window && content.paintIcon) window->SetIcon(content.paintIcon(kWindowIconSize), kWindowIconSize);
     options.headless = !window;
   }
 

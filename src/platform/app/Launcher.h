@@ -1,8 +1,10 @@
 #pragma once
 // The game's entry: parses flags, opens the save store, registers the content's scenes, boots
 // the main scene and runs the right application. main() is one call to Launcher::Main.
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/app/AppOptions.h"
 #include "platform/app/CommandLine.h"
@@ -10,6 +12,8 @@
 struct GameContent {
   /// Optional: adds the game's flags (with their help lines) and their checks.
   std::function<void(CommandLine&)> addFlags;
+  /// Optional: the window's icon, size × size RGBA8 pixels with the top row first.
+  std::function<std::vector<uint8_t>(int size)> paintIcon;
   /// Registers the scene builders (build index 0 is the main scene).
   std::function<void()> registerScenes;
   /// Optional: runs once the flags are read, before any window, save store or scene (a tool run

@@ -74,6 +74,16 @@ SdlApplication::~SdlApplication() {
   if (ownsSdl_) SDL_Quit();
 }
 
+void SdlApplication::SetIcon(const std::vector<uint8_t>& rgba, int size) {
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), size, size, 32, size * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!icon) {
+    Log::Warning(std::string("The window's icon cannot be made: ") + SDL_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(context_->window(), icon);  // SDL keeps its own copy
+  SDL_FreeSurface(icon);
+}
+
 void SdlApplication::UpdateScreenSize() {
   context_->DrawableSize(drawableW_, drawableH_);
   context_->WindowSize(windowW_, windowH_);
