@@ -32,6 +32,10 @@ for root in "$work/install" "$work/package"; do
   appstreamcli validate --no-net "$usr/share/metainfo/$app.metainfo.xml" >"$work/appstream.log" 2>&1 ||
     { cat "$work/appstream.log"; fail "$app.metainfo.xml does not validate"; }
   grep -qx "Icon=runaway" "$usr/share/applications/$app.desktop" || fail "the launcher does not name the installed icon"
+  # The man page keeps up with the flags.
+  for flag in $("$usr/bin/runaway" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+    grep -q -- "${flag//-/\\\\-}" "$usr/share/man/man6/runaway.6" || fail "the man page does not describe $flag"
+  done
 
   # Nothing of the build tree to fall back on: no assets variable, run from another folder.
   rm -rf "$work/data" "$work/r.json"
