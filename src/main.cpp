@@ -1,6 +1,8 @@
 #include <iostream>
 
+#include "RunawayCommit.h"
 #include "autoplay/AutoplayBot.h"
+#include "content/AppIcon.h"
 #include "content/GameFlags.h"
 #include "content/LayoutCapture.h"
 #include "content/MainScene.h"
@@ -15,11 +17,18 @@ int main(int argc, char** argv) {
   static GameFlags game;
   GameContent content;
   content.addFlags = [](CommandLine& flags) { game.AddTo(flags, AssetPaths::Resolve("layouts")); };
+  content.paintIcon = AppIcon::Paint;
   content.registerScenes = [] { MainScene::Register(); };
   content.trialRun = [] { return game.autoplay || game.layout >= 0; };
+  content.playsItself = [] { return game.autoplay; };
   content.beforeStart = [](const AppOptions&) {
-    if (game.capture.empty()) return -1;
     std::string error;
+    if (game.capture.empty()) {
+      error = MainScene::MissingAssets();
+      if (error.empty()) return -1;
+      std::cerr << "runaway: " << error << "\n";
+      return 1;
+    }
     if (LayoutCapture::CaptureFile(game.capture, game.captureOut, error)) return 0;
     std::cerr << "runaway: " << error << "\n";
     return 1;
@@ -36,5 +45,5 @@ int main(int argc, char** argv) {
     }
     return -1;
   };
-  return Launcher::Main(argc, argv, content, RUNAWAY_VERSION);
+  return Launcher::Main(argc, argv, content, RUNAWAY_VERSION " (commit " RUNAWAY_COMMIT ")");
 }

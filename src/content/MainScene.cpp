@@ -1,5 +1,7 @@
 #include "content/MainScene.h"
 
+#include <filesystem>
+
 #include "content/DeviceLayouts.h"
 #include "content/GoldCanvas.h"
 #include "content/HouseAdCanvas.h"
@@ -80,6 +82,24 @@ void MainScene::BuildAds() {
   auto* ads = GameObject::Create("AdManager")->AddComponent<AdManager>();
   ads->IOS_APP_KEY = Settings::GetString("ads.iosAppKey");
   ads->ANDROID_APP_KEY = Settings::GetString("ads.androidAppKey");
+}
+
+std::string MainScene::MissingAssets() {
+  const std::string root = AssetPaths::Root();
+  if (root.empty()) {
+    std::string searched;
+    for (const std::string& place : AssetPaths::Candidates()) searched += (searched.empty() ? "" : ", ") + place;
+    return "no assets folder found (looked in " + searched + "; RUNAWAY_ASSETS_DIR names another)";
+  }
+  std::error_code ec;
+  if (!std::filesystem::is_directory(root, ec)) return "the assets folder " + root + " (RUNAWAY_ASSETS_DIR) is not a folder";
+  // The source assets/ folder lacks what the build makes and copies: it shows no chasers.
+  for (const char* needed : {"anim/index.json", "fonts/DejaVuSans.ttf", "fonts/DejaVuSans-Bold.ttf"}) {
+    if (!std::filesystem::is_regular_file(std::filesystem::path(root) / needed, ec)) {
+      return "the assets folder " + root + " has no " + needed + " (the build makes it: use the build's or the installed assets)";
+    }
+  }
+  return {};
 }
 
 void MainScene::Register() {

@@ -1,5 +1,7 @@
 #pragma once
 // The main scene (build index 0): the managers that live for the whole run of the game.
+#include <string>
+
 #include "platform/core/Scene.h"
 
 class MainScene {
@@ -12,6 +14,9 @@ class MainScene {
   static int chosenLayout;
 
   static void Build(SceneSteps& steps);
+  /// What the game cannot start without and does not find among the assets (no assets folder,
+  /// no baked animations, no fonts), or empty. Broken layouts are the level manager's to report.
+  static std::string MissingAssets();
   /// Registers the builder under build index 0, and the level scene's under 1.
   static void Register();
 

@@ -23,7 +23,8 @@ std::string BinaryDir() {
 class AuthoredAssets : public TempFolderTest {
  protected:
   void SetUp() override {
-    for (const char* folder : {"agents", "layouts"}) {
+    // The game starts only with every folder the build makes; the validator reads two of them.
+    for (const char* folder : {"agents", "layouts", "anim", "fonts"}) {
       fs::create_directories(dir / folder);
       fs::copy(fs::path(BinaryDir()) / "assets" / folder, dir / folder, fs::copy_options::recursive);
     }

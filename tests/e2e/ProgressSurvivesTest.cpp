@@ -128,14 +128,16 @@ TEST_F(SavedProgress, CoinsCreditedAfterTheResultSurviveAKillRightAfterTheCredit
   EXPECT_EQ(progress["playerCoinCount"], 100);
 }
 
-TEST_F(SavedProgress, AnUnusableDataFolderIsReportedAsUnsavedProgressNeverAsSaved) {
+// A run whose progress could not be kept fails before it plays, saying why; it never says saved.
+TEST_F(SavedProgress, AnUnusableDataFolderFailsTheRunAndIsNeverReportedAsSaved) {
   std::ofstream(dir / "data") << "a file where the data folder should be";
   std::string cmd;
   for (const auto& a : Args({"--script", Script("win.txt", "0.2 key n\n0.6 quit\n")})) cmd += "'" + a + "' ";
   fs::path out = dir / "out.txt";
-  EXPECT_EQ(std::system((cmd + "> '" + out.string() + "' 2>&1").c_str()), 0) << cmd;
+  int status = std::system((cmd + "> '" + out.string() + "' 2>&1").c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << cmd;
   std::ifstream in(out);
   std::string text((std::istreambuf_iterator<char>(in)), {});
   EXPECT_EQ(text.find("Progress saved"), std::string::npos) << text;
-  EXPECT_NE(text.find("Progress not saved yet"), std::string::npos) << text;
+  EXPECT_NE(text.find("/data cannot be used: it is a file, not a folder"), std::string::npos) << text;
 }

@@ -42,10 +42,10 @@ bool CommandLine::ParseInt(const std::string& s, long long lo, long long hi, lon
 
 CommandLine::CommandLine() {
   AppOptions& o = options_;
-  Add({"--help", "", "show this help and exit", "", Switch(o.help)});
-  Add({"--version", "", "print the version and exit", "", Switch(o.version)});
+  Add({"--help", "", "show this help and exit", "", Switch(o.help), "-h"});
+  Add({"--version", "", "print the version and the commit it was built from, and exit", "", Switch(o.version), "-V"});
   Add({"--data-dir", "DIR", "keep the save file in DIR instead of the user's data folder (or, for\nruns by a script, the bot or on a chosen layout, a temporary folder)", "a folder", Text(o.dataDir)});
-  Add({"--headless", "", "run without a window (chosen by itself when there is no display)", "", Switch(o.headless)});
+  Add({"--headless", "", "run without a window (chosen by itself when there is no display and\n--frames, --script or --autoplay gives the run an end or a player)", "", Switch(o.headless)});
   Add({"--frames", "N", "stop after N frames", "a whole number of frames above 0", Count(o.frames, 1, 100000000)});
   Add({"--script", "FILE", "feed the input events of FILE (see docs/input-script.md)", "a file", Text(o.script)});
   Add({"--seed", "N", "seed the game's randomness", "a whole number from 0 to 4294967295", [&o](const std::string& v) {
@@ -70,6 +70,7 @@ CommandLine::CommandLine() {
          return true;
        }});
   Add({"--no-pause-on-blur", "", "keep running while the window is not focused", "", Switch(noPauseOnBlur_)});
+  AddCheck([&o] { return o.headless && !o.screenshot.empty() ? std::string("--screenshot needs a window, so it cannot go with --headless") : std::string(); });
 }
 
 void CommandLine::Add(Flag flag) { flags_.push_back(std::move(flag)); }
@@ -79,7 +80,7 @@ void CommandLine::AddCheck(std::function<std::string()> check) { checks_.push_ba
 std::string CommandLine::Usage() const {
   std::string out = "Usage: runaway [flags]\n";
   for (const Flag& f : flags_) {
-    std::string head = "  " + f.name + (f.value.empty() ? "" : " " + f.value);
+    std::string head = "  " + (f.alias.empty() ? "" : f.alias + ", ") + f.name + (f.value.empty() ? "" : " " + f.value);
     head.resize(std::max(head.size() + 1, kHelpColumn), ' ');
     std::string help = f.help;
     for (size_t nl = help.find('\n'); nl != std::string::npos; nl = help.find('\n', nl + kHelpColumn + 1)) {
@@ -92,6 +93,13 @@ std::string CommandLine::Usage() const {
 
 std::optional<AppOptions> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
   for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--") {
+      if (i + 1 < args.size()) {
+        error = "unexpected argument '" + TextFile::Excerpt(args[i + 1], kQuoted) + "' after --: runaway takes only flags";
+        return std::nullopt;
+      }
+      break;
+    }
     std::string name = args[i];
     std::string value;
     bool inlineValue = false;
@@ -100,7 +108,8 @@ std::optional<AppOptions> CommandLine::Parse(const std::vector<std::string>& arg
       name = name.substr(0, eq);
       inlineValue = true;
     }
-    auto it = std::find_if(flags_.begin(), flags_.end(), [&name](const Flag& f) { return f.name == name; });
+    auto it = std::find_if(flags_.begin(), flags_.end(), [&name](const Flag& f) { return f.name == name || (!f.alias.empty() && f.alias == name); });
+    if (it != flags_.end()) name = it->name;
     if (it == flags_.end()) {
       error = "unknown flag '" + TextFile::Excerpt(args[i], kQuoted) + "' (see --help)";
       return std::nullopt;

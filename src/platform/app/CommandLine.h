@@ -1,7 +1,7 @@
 #pragma once
 // Parses the flags: the engine's own (window, frames, save folder, input script...) and those
 // the game adds with their help lines. Unknown flags, bad values and flags that cannot apply are
-// errors (exit code 2).
+// errors (exit code 2). `--` ends the flags; the game takes no other arguments.
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,7 +11,7 @@
 
 class CommandLine {
  public:
-  /// One flag: `--name`, `--name VALUE` or `--name=VALUE`.
+  /// One flag: `--name`, `--name VALUE` or `--name=VALUE`, or its one-letter alias (`-h`).
   struct Flag {
     std::string name;      ///< "--levels"
     std::string value;     ///< the value's name in the help ("N", "FILE"); empty for a switch
@@ -19,6 +19,7 @@ class CommandLine {
     std::string expected;  ///< a good value, for the error ("a whole number above 0")
     /// Takes the value (empty for a switch); false when it is bad.
     std::function<bool(const std::string&)> read;
+    std::string alias = {};  ///< "-h"; empty for none
   };
 
   /// With the engine's flags.

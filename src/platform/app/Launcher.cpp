@@ -1,13 +1,18 @@
 #include "platform/app/Launcher.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <filesystem>
 #include <iostream>
 #include <vector>
 
 #include "platform/app/HeadlessApplication.h"
+#include "platform/app/LogFile.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/app/RunReport.h"
 #include "platform/app/SdlApplication.h"
@@ -19,6 +24,9 @@
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace {
+// Desktops scale the window's icon to their title bars and task lists [Units: px].
+constexpr int kWindowIconSize = 64;
+
 // A folder made for one run and removed with everything in it when the run ends.
 struct TemporaryFolder {
   std::string path;
@@ -41,6 +49,21 @@ std::string Launcher::SaveFilePath(const AppOptions& options) {
     dir = ".";
   }
   return (dir / "runaway.db").string();
+}
+
+std::string Launcher::DataFolderProblem(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::exists(folder, ec) && !fs::is_directory(folder, ec)) return "it is a file, not a folder";
+  if (!fs::is_directory(folder, ec) && !fs::create_directories(folder, ec) && ec) return "it cannot be created (" + ec.message() + ")";
+  // Permission bits do not tell (root passes them, a read-only mount does not show in them):
+  // only a file actually made there does.
+  std::string probe = (fs::path(folder) / ".runaway-probe-XXXXXX").string();
+  int fd = mkstemp(probe.data());
+  if (fd < 0) return std::string("nothing can be written in it (") + std::strerror(errno) + ")";
+  close(fd);
+  fs::remove(probe, ec);
+  return {};
 }
 
 int Launcher::Main(int argc, char** argv, const GameContent& content, const std::string& version) {
@@ -91,17 +114,34 @@ int Launcher::Main(int argc, char** argv, const GameContent& content, const std:
   if (!options.audioOut.empty()) options.headless = true;
   std::unique_ptr<SdlApplication> window;
   if (!options.headless) {
-    if (!SdlApplication::DisplayAvailable()) {
-      std::cerr << "runaway: no display found (DISPLAY, WAYLAND_DISPLAY or SDL_VIDEODRIVER=offscreen); running headless\n";
-    } else if (window = SdlApplication::Open(options, error); !window) {
-      std::cerr << "runaway: " << error << "; running headless\n";
+    const bool display = SdlApplication::DisplayAvailable();
+    std::string why = "no display found (DISPLAY, WAYLAND_DISPLAY or SDL_VIDEODRIVER=offscreen)";
+    if (display && !(window = SdlApplication::Open(options, error))) why = "no window: " + error;
+    // Without a window a run must still have a player or an end, or it would wait for ever.
+    const bool playable = script || options.frames > 0 || (content.playsItself && content.playsItself());
+    if (!window && !options.screenshot.empty()) {
+      std::cerr << "runaway: " << why << ", and --screenshot needs a window\n";
+      return display ? 1 : 2;
     }
+    if (!window && !playable) {
+      std::cerr << "runaway: " << why << ", so nobody can play. To run without a window give --headless with\n"
+                << "--frames N, --script FILE or --autoplay (runaway --help lists them).\n";
+      return display ? 1 : 2;
+    }
+    if (!window) std::cerr << "runaway: " << why << "; running headless\n";
+    if (window && content.paintIcon) window->SetIcon(content.paintIcon(kWindowIconSize), kWindowIconSize);
     options.headless = !window;
   }
 
   Random::InitState(options.seed.value_or(static_cast<uint32_t>(std::random_device{}())));
   std::string savePath = SaveFilePath(options);
-  Application::SetPersistentDataPath(std::filesystem::path(savePath).parent_path().string().c_str());
+  const std::string dataFolder = std::filesystem::path(savePath).parent_path().string();
+  if (std::string problem = DataFolderProblem(dataFolder); !problem.empty()) {
+    std::cerr << "runaway: the data folder " << dataFolder << " cannot be used: " << problem << "; give another with --data-dir DIR\n";
+    return 1;
+  }
+  LogFile logFile((std::filesystem::path(dataFolder) / "runaway.log").string());
+  Application::SetPersistentDataPath(dataFolder.c_str());
   PlayerPrefs::Open(savePath);
 
   if (content.registerScenes) content.registerScenes();

@@ -1,8 +1,10 @@
 #pragma once
 // The game's entry: parses flags, opens the save store, registers the content's scenes, boots
 // the main scene and runs the right application. main() is one call to Launcher::Main.
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/app/AppOptions.h"
 #include "platform/app/CommandLine.h"
@@ -10,6 +12,8 @@
 struct GameContent {
   /// Optional: adds the game's flags (with their help lines) and their checks.
   std::function<void(CommandLine&)> addFlags;
+  /// Optional: the window's icon, size × size RGBA8 pixels with the top row first.
+  std::function<std::vector<uint8_t>(int size)> paintIcon;
   /// Registers the scene builders (build index 0 is the main scene).
   std::function<void()> registerScenes;
   /// Optional: runs once the flags are read, before any window, save store or scene (a tool run
@@ -19,6 +23,9 @@ struct GameContent {
   /// bot, a chosen layout). Such a run, like one fed by an input script, keeps its save in a
   /// temporary folder, removed at the end, unless --data-dir names one.
   std::function<bool()> trialRun;
+  /// Optional: true when the game's flags bring their own player (the bot), so a run without a
+  /// display still has someone to play.
+  std::function<bool()> playsItself;
   /// Optional: runs with the options before the main scene loads (seeds the autoplay bot...).
   /// Returns an exit code to stop there, or -1.
   std::function<int(const AppOptions&)> beforeBoot;
@@ -29,4 +36,7 @@ class Launcher {
   static int Main(int argc, char** argv, const GameContent& content, const std::string& version);
   /// The save file for the options: <data-dir>/runaway.db, or the platform's pref path.
   static std::string SaveFilePath(const AppOptions& options);
+  /// Creates the data folder when it is missing; what keeps it from holding the save and the
+  /// log ("is a file, not a folder"), or empty when it can.
+  static std::string DataFolderProblem(const std::string& folder);
 };

@@ -78,6 +78,16 @@ SdlApplication::~SdlApplication() {
   if (ownsSdl_) SDL_Quit();
 }
 
+void SdlApplication::SetIcon(const std::vector<uint8_t>& rgba, int size) {
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), size, size, 32, size * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!icon) {
+    Log::Warning(std::string("The window's icon cannot be made: ") + SDL_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(context_->window(), icon);  // SDL keeps its own copy
+  SDL_FreeSurface(icon);
+}
+
 void SdlApplication::UpdateScreenSize() {
   context_->DrawableSize(drawableW_, drawableH_);
   context_->WindowSize(windowW_, windowH_);
@@ -220,7 +230,11 @@ std::string SdlApplication::Run(Engine& engine, std::optional<InputScript> scrip
   if (!options_.screenshot.empty()) {
     // The swapped frame is gone; draw the final state once more and read it back.
     engine.System<RenderSystem>().Render();
-    if (context_->device().WritePng(options_.screenshot, drawableW_, drawableH_)) Log::Info("Screenshot written to " + options_.screenshot);
+    if (context_->device().WritePng(options_.screenshot, drawableW_, drawableH_)) {
+      Log::Info("Screenshot written to " + options_.screenshot);
+    } else {
+      Application::Fail("the screenshot " + options_.screenshot + " could not be written");
+    }
   }
   driver.Quit(reason);
   engine.SetEventPump(nullptr);

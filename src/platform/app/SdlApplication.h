@@ -3,10 +3,12 @@
 // frame rate, mouse, touch and keys into Input, focus and pause into the game, F11 full screen,
 // and a screenshot of the last frame on request. While the window is unfocused the game stops
 // running frames (events still flow) unless pauseOnBlur is off.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/app/AppOptions.h"
 #include "platform/input/InputScript.h"
@@ -23,6 +25,8 @@ class SdlApplication {
   /// Opens the window; nullptr with `error` set when there is no display or no GL.
   static std::unique_ptr<SdlApplication> Open(const AppOptions& options, std::string& error);
   ~SdlApplication();
+  /// Shows `rgba` (size × size RGBA8, the top row first) as the window's icon.
+  void SetIcon(const std::vector<uint8_t>& rgba, int size);
 
   /// Runs until the frame limit, a quit or the window closing; fills the run report.
   /// Returns the exit reason.

@@ -14,7 +14,9 @@ std::map<int, Log::Sink>& Sinks() {
   return s;
 }
 std::atomic<int> g_printLevel{static_cast<int>(LogLevel::Info)};
-const char* Prefix(LogLevel level) {
+}  // namespace
+
+const char* Log::Prefix(LogLevel level) {
   switch (level) {
     case LogLevel::Info: return "[info] ";
     case LogLevel::Warning: return "[warning] ";
@@ -22,7 +24,6 @@ const char* Prefix(LogLevel level) {
   }
   return "";
 }
-}  // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
   LogLine line{level, std::string(text)};

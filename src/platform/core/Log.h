@@ -21,6 +21,9 @@ class Log {
   static void Error(std::string_view text) { Write(LogLevel::Error, text); }
   static void Write(LogLevel level, std::string_view text);
 
+  /// "[error] " and the like, as a printed line starts.
+  static const char* Prefix(LogLevel level);
+
   /// Lines below this level are not printed (they still reach captures).
   static void SetPrintLevel(LogLevel level);
 

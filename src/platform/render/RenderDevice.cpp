@@ -1,6 +1,8 @@
 #include "platform/render/RenderDevice.h"
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 
 #include <epoxy/gl.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -147,8 +149,9 @@ bool RenderDevice::WritePng(const std::string& path, int width, int height) cons
     std::copy_n(&pixels[static_cast<size_t>(height - 1 - y) * row], row, &flipped[static_cast<size_t>(y) * row]);
   }
   for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;  // a screenshot is opaque
+  errno = 0;
   if (!stbi_write_png(path.c_str(), width, height, 4, flipped.data(), static_cast<int>(row))) {
-    Log::Error("Cannot write the screenshot " + path);
+    Log::Error("Cannot write the screenshot " + path + (errno ? std::string(" (") + std::strerror(errno) + ")" : std::string()));
     return false;
   }
   return true;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/core/AssetPaths.h"
 #include "platform/core/Log.h"
 #include "platform/ui/SpriteAtlas.h"
 
@@ -15,7 +16,7 @@ struct Font::Info {
 
 namespace {
 std::string& Directory() {
-  static std::string dir = "/usr/share/fonts/truetype/dejavu";
+  static std::string dir = AssetPaths::Resolve("fonts");
   return dir;
 }
 constexpr unsigned char kOnEdge = 128;

@@ -17,8 +17,8 @@ class Font {
   /// DejaVu Sans and DejaVu Sans Bold from the font directory; loaded once.
   static Font* Regular();
   static Font* Bold();
-  /// Where Regular and Bold are read from; default /usr/share/fonts/truetype/dejavu. Set it
-  /// before the first text is made.
+  /// Where Regular and Bold are read from; default the assets' `fonts` folder, where the build
+  /// copies the system's DejaVu fonts. Set it before the first text is made.
   static void SetDirectory(std::string directory);
 
   /// Reads a .ttf file; a font that cannot be read logs an error and draws nothing.

@@ -175,3 +175,71 @@ TEST(GameBinary, ScriptedAndTrialRunsLeaveThePlayersSaveAlone) {
     EXPECT_TRUE(fs::is_empty(dir / "tmp")) << c.flags << ": the temporary folder is removed";
   }
 }
+
+TEST(GameBinary, ShortFlagsAndTheEndOfTheFlags) {
+  struct Case {
+    const char* args;
+    int exitCode;
+    const char* says;
+  };
+  for (Case c : {Case{"-h", 0, "  -h, --help"}, Case{"-V", 0, "runaway 0.1.0 (commit "}, Case{"--version", 0, "(commit "},
+                 Case{"-V --", 0, "(commit "}, Case{"-- --help", 2, "unexpected argument '--help' after --"},
+                 Case{"-x", 2, "unknown flag '-x'"}}) {
+    GameRun r = RunGame(c.args);
+    EXPECT_EQ(r.exitCode, c.exitCode) << c.args << ": " << r.output;
+    EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << ": " << r.output;
+  }
+  // The commit is the one the build was made from, not a placeholder.
+  EXPECT_EQ(RunGame("-V").output.find("(commit unknown"), std::string::npos);
+}
+
+// A run that cannot do what it was asked says why and fails, before it plays (or, for the
+// screenshot, once the frame cannot be written).
+TEST(GameBinary, ARunThatCannotDoWhatItWasAskedExitsNonZeroWithItsMessage) {
+  fs::path dir = TempDir("honest");
+  { std::ofstream(dir / "file") << "not a folder"; }
+  const std::string noDisplay = "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
+  const fs::path sourceAssets = fs::path(__FILE__).parent_path() / "../../../assets";
+  const std::string data = " --data-dir " + (dir / "data").string();
+  struct Case {
+    std::string env, args;
+    int exitCode;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"", "--headless --screenshot s.png" + data, 2, "--screenshot needs a window, so it cannot go with --headless"},
+      {noDisplay, "--frames 5 --screenshot s.png" + data, 2, "no display found (DISPLAY, WAYLAND_DISPLAY or SDL_VIDEODRIVER=offscreen), and --screenshot needs a window"},
+      // Nobody to play and nothing to end it: it would wait for ever.
+      {noDisplay, "", 2, "so nobody can play. To run without a window give --headless with\n--frames N, --script FILE or --autoplay"},
+      {noDisplay, "--layout 3", 2, "so nobody can play"},
+      {"", "--frames 3 --screenshot /nonexistent/folder/s.png" + data, 1, "Cannot write the screenshot /nonexistent/folder/s.png (No such file or directory)"},
+      {"RUNAWAY_ASSETS_DIR=/nonexistent/assets", "--headless --frames 3" + data, 1, "the assets folder /nonexistent/assets (RUNAWAY_ASSETS_DIR) is not a folder"},
+      // The source folder lacks what the build bakes and copies.
+      {"RUNAWAY_ASSETS_DIR=" + sourceAssets.lexically_normal().string(), "--headless --frames 3" + data, 1, "has no anim/index.json"},
+      {"", "--headless --frames 3 --data-dir " + (dir / "file").string(), 1, "the data folder " + (dir / "file").string() + " cannot be used: it is a file, not a folder"},
+      {"", "--headless --frames 3 --data-dir " + (dir / "file/save").string(), 1, "cannot be used: it cannot be created (Not a directory)"},
+      {"XDG_DATA_HOME=" + (dir / "file").string(), "--headless --frames 3", 1, "cannot be used: it cannot be created (Not a directory)"},
+  };
+  for (const Case& c : cases) {
+    GameRun r = RunGame(c.args, c.env);
+    EXPECT_EQ(r.exitCode, c.exitCode) << c.env << " " << c.args << ": " << r.output;
+    EXPECT_NE(r.output.find(c.says), std::string::npos) << c.env << " " << c.args << ": " << r.output;
+  }
+  fs::remove_all(dir);
+}
+
+// The log of the last run stays in the data folder for a bug report: what the run printed, and
+// nothing of the run before.
+TEST(GameBinary, TheLogOfTheLastRunIsKeptInTheDataFolder) {
+  fs::path dir = TempDir("log");
+  { std::ofstream(dir / "runaway.log") << "a line of an older run\n"; }
+  GameRun r = RunGame("--headless --frames 30 --data-dir " + dir.string());
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  std::stringstream log;
+  log << std::ifstream(dir / "runaway.log").rdbuf();
+  EXPECT_EQ(log.str().find("older run"), std::string::npos);
+  ASSERT_NE(log.str().find("[info] Progress saved"), std::string::npos) << log.str();
+  std::string line;
+  while (std::getline(log, line)) EXPECT_NE(r.output.find(line), std::string::npos) << line;
+  fs::remove_all(dir);
+}

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The installed game, as a user or a packager gets it: `cmake --install` into one staging root
+# and the .deb unpacked into another. Each must hold what a desktop shows (launcher, icons,
+# AppStream metadata, man page, licence) and start headless from its installed paths alone,
+# finding its layouts, baked animations and fonts there (the game refuses to start without the
+# last two, and logs an error for any file it cannot load).
+#   StagedInstall.sh BUILD_DIR
+set -euo pipefail
+build="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+fail() {
+  echo "StagedInstall: $*" >&2
+  exit 1
+}
+
+DESTDIR="$work/install" cmake --install "$build" --prefix /usr >/dev/null
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack failed"; }
+deb="$(ls "$work"/deb/*.deb)"
+dpkg-deb -x "$deb" "$work/package"
+dpkg-deb -f "$deb" Depends | grep -q libsdl2 || fail "$deb does not depend on SDL2: $(dpkg-deb -f "$deb" Depends)"
+
+app=io.github.runaway.Runaway
+for root in "$work/install" "$work/package"; do
+  usr="$root/usr"
+  for f in bin/runaway share/runaway/layouts/layout_00.json share/runaway/agents/hard.json share/runaway/anim/index.json \
+    share/runaway/fonts/DejaVuSans.ttf share/runaway/fonts/DejaVuSans-Bold.ttf share/applications/$app.desktop \
+    share/metainfo/$app.metainfo.xml share/icons/hicolor/16x16/apps/runaway.png share/icons/hicolor/256x256/apps/runaway.png \
+    share/man/man6/runaway.6 share/doc/runaway/LICENSE; do
+    [[ -f "$usr/$f" ]] || fail "$root has no /usr/$f"
+  done
+  appstreamcli validate --no-net "$usr/share/metainfo/$app.metainfo.xml" >"$work/appstream.log" 2>&1 ||
+    { cat "$work/appstream.log"; fail "$app.metainfo.xml does not validate"; }
+  grep -qx "Icon=runaway" "$usr/share/applications/$app.desktop" || fail "the launcher does not name the installed icon"
+  # The man page keeps up with the flags.
+  for flag in $("$usr/bin/runaway" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+    grep -q -- "${flag//-/\\\\-}" "$usr/share/man/man6/runaway.6" || fail "the man page does not describe $flag"
+  done
+
+  # Nothing of the build tree to fall back on: no assets variable, run from another folder.
+  rm -rf "$work/data" "$work/r.json"
+  (cd "$work" && env -u RUNAWAY_ASSETS_DIR SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$usr/bin/runaway" --headless --frames 300 \
+    --data-dir "$work/data" --report "$work/r.json") >"$work/out" 2>&1 ||
+    { cat "$work/out"; fail "the game installed in $root failed"; }
+  if grep -q '^\[error\]' "$work/out"; then
+    cat "$work/out"
+    fail "the game installed in $root logged errors"
+  fi
+  grep -q '"currentLayout": "layout_00"' "$work/r.json" || fail "the game installed in $root did not load the first level: $(cat "$work/r.json")"
+done
