@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "flow/LayoutFile.h"
-#include "flow/TrapType.h"
+#include "shared/TrapType.h"
 
 class SavedLevelData;
 

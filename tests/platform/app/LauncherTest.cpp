@@ -93,7 +93,7 @@ TEST(GameBinary, HeadlessRunWritesItsReport) {
 // A headless run opens no audio device; asked to, it records the mix instead, one frame's worth
 // after every frame, and a recording it cannot write fails the run.
 TEST(GameBinary, HeadlessRunsPlayNothingAndRecordTheMixWhenAsked) {
-  fs::path dir = TempDir("audio");
+  const TempFolder dir("audio");
   GameRun r = RunGame("--headless --autoplay --frames 120 --data-dir " + dir.string(), "SDL_AUDIODRIVER=dummy");
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_EQ(r.output.find("Audio:"), std::string::npos) << r.output;
@@ -118,7 +118,6 @@ TEST(GameBinary, HeadlessRunsPlayNothingAndRecordTheMixWhenAsked) {
   r = RunGame("--autoplay --frames 10 --data-dir " + dir.string() + " --audio-out " + (dir / "no/such/folder.wav").string());
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.output.find("cannot write the recording " + (dir / "no/such/folder.wav").string()), std::string::npos) << r.output;
-  fs::remove_all(dir);
 }
 
 TEST(GameBinary, AScriptedQuitEndsTheRun) {
@@ -196,7 +195,7 @@ TEST(GameBinary, ShortFlagsAndTheEndOfTheFlags) {
 // A run that cannot do what it was asked says why and fails, before it plays (or, for the
 // screenshot, once the frame cannot be written).
 TEST(GameBinary, ARunThatCannotDoWhatItWasAskedExitsNonZeroWithItsMessage) {
-  fs::path dir = TempDir("honest");
+  const TempFolder dir("honest");
   { std::ofstream(dir / "file") << "not a folder"; }
   const std::string noDisplay = "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
   const fs::path sourceAssets = fs::path(__FILE__).parent_path() / "../../../assets";
@@ -225,13 +224,12 @@ TEST(GameBinary, ARunThatCannotDoWhatItWasAskedExitsNonZeroWithItsMessage) {
     EXPECT_EQ(r.exitCode, c.exitCode) << c.env << " " << c.args << ": " << r.output;
     EXPECT_NE(r.output.find(c.says), std::string::npos) << c.env << " " << c.args << ": " << r.output;
   }
-  fs::remove_all(dir);
 }
 
 // The log of the last run stays in the data folder for a bug report: what the run printed, and
 // nothing of the run before.
 TEST(GameBinary, TheLogOfTheLastRunIsKeptInTheDataFolder) {
-  fs::path dir = TempDir("log");
+  const TempFolder dir("log");
   { std::ofstream(dir / "runaway.log") << "a line of an older run\n"; }
   GameRun r = RunGame("--headless --frames 30 --data-dir " + dir.string());
   ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -241,5 +239,4 @@ TEST(GameBinary, TheLogOfTheLastRunIsKeptInTheDataFolder) {
   ASSERT_NE(log.str().find("[info] Progress saved"), std::string::npos) << log.str();
   std::string line;
   while (std::getline(log, line)) EXPECT_NE(r.output.find(line), std::string::npos) << line;
-  fs::remove_all(dir);
 }
