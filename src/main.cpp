@@ -33,8 +33,9 @@ int main(int argc, char** argv) {
     std::cerr << "runaway: " << error << "\n";
     return 1;
   };
-  content.beforeBoot = [](const AppOptions& options) {
+  content.beforeBoot = [](AppOptions& options) {
     Settings::Load(game.settings.empty() ? Settings::DefaultFile() : game.settings);
+    options.volume = Settings::GetFloat("audio.volume", options.volume, 0.0f, 1.0f);
     MainScene::withDeveloperKeys = !options.script.empty();
     MainScene::chosenLayout = game.layout;
     ProgressReport::quitAfterResults = game.autoplay ? 0 : game.levels;

@@ -9,6 +9,7 @@
 #include "framework/NamedMethods.h"
 #include "framework/Tween.h"
 #include "persistence/LevelData.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -133,6 +134,7 @@ void UIGoldManager::OnLastSectionOfAnims(CompleteParams p) {
   if (GoldText) GoldText->text = std::to_string(currentGoldCount);
   p.go->SetActive(false);
   TavoSDK::Helper::VibrateSeries(TavoSDK::VibrationType::Light, kHapticTick);
+  AudioSystem::Cue("coin");
   if (restGoldPiece >= static_cast<float>(GoldCount)) {
     // Makes up for the coins lost by cutting the shares to whole coins.
     currentGoldCount = LevelData::playerCoinCount;

@@ -26,9 +26,9 @@ struct GameContent {
   /// Optional: true when the game's flags bring their own player (the bot), so a run without a
   /// display still has someone to play.
   std::function<bool()> playsItself;
-  /// Optional: runs with the options before the main scene loads (seeds the autoplay bot...).
-  /// Returns an exit code to stop there, or -1.
-  std::function<int(const AppOptions&)> beforeBoot;
+  /// Optional: runs with the options before the main scene loads (seeds the autoplay bot, reads
+  /// the player's settings into them...). Returns an exit code to stop there, or -1.
+  std::function<int(AppOptions&)> beforeBoot;
 };
 
 class Launcher {
