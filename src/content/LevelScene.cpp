@@ -121,6 +121,7 @@ void BuildEnvironment(LevelBuild& b) {
   for (size_t i = 0; i < kSkyline.size(); ++i) {
     facades[i] = std::make_shared<Material>(Shader::Find("lit"));
     facades[i]->SetMainTexture(HudArt::Facade(kSkyline[i], static_cast<int>(i)));
+    facades[i]->enableInstancing = true;  // one call per facade, not per block
   }
   for (int i = 0; i < 12; ++i) {
     const float x = -33.0f + 6.0f * static_cast<float>(i);
