@@ -1,6 +1,8 @@
 #include "content/HudArt.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,9 +16,43 @@ using namespace Shapes;
 
 namespace {
 constexpr int kIcon = 128;
-constexpr int kTexture = 64;
 
 Color Darker(const Color& c, float by) { return Color(c.r * by, c.g * by, c.b * by, c.a); }
+
+// A facade's panes line up with the glass set on the level buildings' fronts: three columns
+// 1.8 m apart, a storey every 1.6 m from 1 m under the top [Units: m].
+constexpr int kFacadeWidth = 116;
+constexpr int kFacadeHeight = 280;
+constexpr float kFaceWidth = 5.8f;
+constexpr float kFaceHeight = 14.0f;
+constexpr float kColumnPitch = 1.8f;
+constexpr float kFloorPitch = 1.6f;
+constexpr float kFirstFloor = 1.0f;
+constexpr Vector2 kPane{1.1f, 0.9f};
+constexpr float kFrame = 0.12f;
+constexpr float kCornice = 0.35f;
+constexpr Color kLitPane = Color::FromBytes(255, 224, 140);
+constexpr Color kDarkPane = Color::FromBytes(48, 66, 98);
+constexpr Color kFrameColor = Color::FromBytes(240, 240, 244);
+
+// Texel (x, y), y up, of a facade.
+Color FacadePixel(const Color& wall, int pattern, int x, int y) {
+  const float across = (static_cast<float>(x) + 0.5f) / kFacadeWidth * kFaceWidth - kFaceWidth * 0.5f;
+  const float down = (1.0f - (static_cast<float>(y) + 0.5f) / kFacadeHeight) * kFaceHeight;
+  if (down < kCornice) return Darker(wall, 0.55f);
+  const int column = static_cast<int>(std::lround(across / kColumnPitch));
+  const int floor = static_cast<int>(std::lround((down - kFirstFloor) / kFloorPitch));
+  const float dx = std::fabs(across - static_cast<float>(column) * kColumnPitch);
+  const float dy = std::fabs(down - kFirstFloor - static_cast<float>(floor) * kFloorPitch);
+  if (floor >= 0 && std::abs(column) <= 1 && dx < kPane.x * 0.5f + kFrame && dy < kPane.y * 0.5f + kFrame) {
+    if (dx >= kPane.x * 0.5f || dy >= kPane.y * 0.5f) return kFrameColor;
+    const bool lit = (column * 7 + floor * 5 + pattern * 3) % 4 == 0;
+    return lit ? kLitPane : kDarkPane;
+  }
+  // A ledge halfway between storeys.
+  if (std::fabs(dy - kFloorPitch * 0.5f) < 0.08f) return Darker(wall, 0.8f);
+  return wall;
+}
 }  // namespace
 
 const std::array<Color, HudArt::kStyles>& HudArt::StyleColors() {
@@ -66,20 +102,17 @@ std::array<const Sprite*, HudArt::kStyles> HudArt::StyleSwatches() {
 
 std::array<std::shared_ptr<Texture2D>, HudArt::kStyles> HudArt::StyleTextures() {
   std::array<std::shared_ptr<Texture2D>, kStyles> out;
-  for (int i = 0; i < kStyles; ++i) {
-    const Color wall = StyleColors()[static_cast<size_t>(i)];
-    auto texture = std::make_shared<Texture2D>(kTexture, kTexture);
-    for (int y = 0; y < kTexture; ++y) {
-      // A darker band at every floor and fine brick lines between.
-      const bool floorBand = y % 16 < 3;
-      const bool brickLine = y % 4 == 0;
-      const Color c = floorBand ? Darker(wall, 0.78f) : brickLine ? Darker(wall, 0.93f) : wall;
-      for (int x = 0; x < kTexture; ++x) texture->SetPixel(x, y, c);
-    }
-    texture->Apply();
-    out[static_cast<size_t>(i)] = std::move(texture);
-  }
+  for (int i = 0; i < kStyles; ++i) out[static_cast<size_t>(i)] = Facade(StyleColors()[static_cast<size_t>(i)], i);
   return out;
+}
+
+std::shared_ptr<Texture2D> HudArt::Facade(const Color& wall, int pattern) {
+  auto texture = std::make_shared<Texture2D>(kFacadeWidth, kFacadeHeight);
+  for (int y = 0; y < kFacadeHeight; ++y) {
+    for (int x = 0; x < kFacadeWidth; ++x) texture->SetPixel(x, y, FacadePixel(wall, pattern, x, y));
+  }
+  texture->Apply();
+  return texture;
 }
 
 std::shared_ptr<Material> HudArt::BuildingMaterial() {

@@ -1,6 +1,7 @@
 #pragma once
 // The HUD's own pictures: the tutorial hand, and the six building styles as wall textures for
-// the buildings' shared material and as swatches for the road map's colour shower.
+// the buildings' shared material and as swatches for the road map's colour shower; the
+// skyline's walls share the facade.
 #include <array>
 #include <memory>
 
@@ -19,8 +20,12 @@ class HudArt {
   static const Sprite* Hand();
   /// Style swatches: a rounded tile of the style's wall colour with a row of windows.
   static std::array<const Sprite*, kStyles> StyleSwatches();
-  /// Wall textures, one per style: the wall colour with floor bands, made afresh per call.
+  /// Wall textures, one per style (its Facade), made afresh per call.
   static std::array<std::shared_ptr<Texture2D>, kStyles> StyleTextures();
+  /// A face of a building's body, 5.8 m wide and 14 m tall, top under the roof: a dark cornice,
+  /// ledges between the storeys and three columns of framed panes in `wall`; which panes are
+  /// lit follows `pattern`, so neighbours differ. Made afresh per call.
+  static std::shared_ptr<Texture2D> Facade(const Color& wall, int pattern);
   /// The lit material the level's building bodies share, white so the texture shows as painted.
   static std::shared_ptr<Material> BuildingMaterial();
 };

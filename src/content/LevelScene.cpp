@@ -11,6 +11,7 @@
 #include "chasers/Agent.h"
 #include "chasers/ChaserKnockOutWatch.h"
 #include "chasers/ChaserWakeZones.h"
+#include "content/HudArt.h"
 #include "content/LevelAtmosphere.h"
 #include "content/chasers/ChaserModelSet.h"
 #include "content/chasers/ChaserPrefab.h"
@@ -39,7 +40,9 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Shader.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/RenderSettings.h"
 #include "runner/CameraFollow.h"
@@ -112,12 +115,21 @@ void BuildEnvironment(LevelBuild& b) {
   b.parts.Box("StartPad", b.root, {6.0f, 1.0f, 16.0f}, {0, LevelScene::kPlatformHeight - 0.5f, -8.0f}, Color::FromBytes(200, 204, 214));
   static const std::array<Color, 4> kSkyline{Color::FromBytes(255, 190, 140), Color::FromBytes(150, 205, 255), Color::FromBytes(255, 160, 185),
                                              Color::FromBytes(185, 235, 170)};
+  // Each block is a full-height facade sunk into the ground to its height, so its storeys keep
+  // their size whatever the height.
+  std::array<std::shared_ptr<Material>, kSkyline.size()> facades;
+  for (size_t i = 0; i < kSkyline.size(); ++i) {
+    facades[i] = std::make_shared<Material>(Shader::Find("lit"));
+    facades[i]->SetMainTexture(HudArt::Facade(kSkyline[i], static_cast<int>(i)));
+    facades[i]->enableInstancing = true;  // one call per facade, not per block
+  }
   for (int i = 0; i < 12; ++i) {
     const float x = -33.0f + 6.0f * static_cast<float>(i);
     const float height = 6.0f + static_cast<float>((i * 7) % 5) * 2.5f;
     if (std::fabs(x) < 4.0f) continue;
-    b.parts.Box("Skyline", b.root, {5.0f, height, 5.0f}, {x, height * 0.5f, -45.0f - static_cast<float>(i % 3) * 4.0f},
-                kSkyline[static_cast<size_t>(i) % kSkyline.size()]);
+    Transform* block = b.parts.Box("Skyline", b.root, {5.0f, kBuildingBody, 5.0f},
+                                   {x, height - kBuildingBody * 0.5f, -45.0f - static_cast<float>(i % 3) * 4.0f}, Color::white());
+    block->gameObject()->GetComponent<MeshRenderer>()->sharedMaterial = facades[static_cast<size_t>(i) % kSkyline.size()];
   }
 
   for (int bank = 0; bank < 4; ++bank) {

@@ -1,6 +1,7 @@
 #include "content/course/GapTilePrefab.h"
 
 #include <string>
+#include <vector>
 
 #include "content/course/CourseColors.h"
 #include "course/QuadrantController.h"
@@ -21,6 +22,28 @@ constexpr float kPieceOffset = (GapTilePrefab::kGapLength + GapTilePrefab::kPiec
 constexpr float kEdgeWidth = 0.3f;      // of the warning strip along the pit [Units: m]
 constexpr float kEdgeLift = 0.515f;     // over the paint [Units: m]
 constexpr float kDropThickness = 0.2f;  // [Units: m]
+constexpr float kWallThickness = 0.02f;  // [Units: m]
+// The pit's inside walls fade from dusk at the rim to black at the cover, and the cover is
+// nearly black: unlit, so the sun never shows it as a floor.
+constexpr Color kWallTop = Color::FromBytes(74, 66, 84);
+constexpr Color kWallBottom = Color::FromBytes(12, 10, 18);
+constexpr Color kVoid = Color::FromBytes(8, 8, 14);
+
+// A box as tall as the pit is deep, shaded from its top to its bottom.
+std::shared_ptr<Mesh> InsideWall() {
+  std::shared_ptr<Mesh> wall = Primitives::Box({Tile::kWidth, GapTilePrefab::kCoverDepth, kWallThickness});
+  std::vector<Color> colors;
+  for (const Vector3& p : wall->vertices()) colors.push_back(p.y > 0.0f ? kWallTop : kWallBottom);
+  wall->SetColors(std::move(colors));
+  return wall;
+}
+
+std::shared_ptr<Material> Unlit(const Color& c) {
+  auto m = std::make_shared<Material>(Shader::Find("unlit"));
+  m->SetColor(c);
+  m->enableInstancing = true;
+  return m;
+}
 
 // Thin layers on the slabs cast no shadow.
 void Drawn(const std::string& name, Transform* parent, const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material,
@@ -39,9 +62,12 @@ GapTilePrefab::Kit::Kit()
       paint(Primitives::Box({Tile::kWidth - 0.1f, 0.03f, kPieceLength - 0.1f})),
       edge(Primitives::Box({Tile::kWidth, 0.03f, kEdgeWidth})),
       edgeMaterial(std::make_shared<Material>(Shader::Find("lit"))),
+      wall(InsideWall()),
+      wallMaterial(Unlit(Color::white())),
       pit({Tile::kWidth, kGapLength}, kCoverDepth) {
   edgeMaterial->SetColor(CourseColors::kHazardYellow);
   edgeMaterial->enableInstancing = true;
+  pit.coverMaterial = Unlit(kVoid);
 }
 
 GameObject* GapTilePrefab::Build(Transform* parent, const PlatformTilePrefab::Kit& tiles, const Kit& kit, int index) {
@@ -58,6 +84,9 @@ GameObject* GapTilePrefab::Build(Transform* parent, const PlatformTilePrefab::Ki
     Drawn("Slab" + name, visual->transform(), kit.piece, tiles.bare[index % 2], {0.0f, 0.0f, z});
     const float edgeZ = side * (kGapLength + kEdgeWidth) * 0.5f;
     Drawn("Edge" + name, visual->transform(), kit.edge, kit.edgeMaterial, {0.0f, kEdgeLift, edgeZ}, false);
+    // Just in front of the piece's end, so the pit's sides read as the inside of a hole.
+    const float wallZ = side * (kGapLength - kWallThickness) * 0.5f;
+    Drawn("Wall" + name, visual->transform(), kit.wall, kit.wallMaterial, {0.0f, (Tile::kThickness - kCoverDepth) * 0.5f, wallZ}, false);
 
     GameObject* floor = GameObject::Create("Floor" + name, tile->transform());
     floor->SetTag("Platform");

@@ -2,7 +2,7 @@
 // A course tile with a pit across its whole width in the middle: the same 6 m by 8 m footprint,
 // top face and reaction as a plain tile (PlatformTilePrefab), its floor in two pieces. Under the
 // root (tagged "Platform", the tile's Animator, no collider of its own):
-//   "Visual": the two drawn slabs with a warning strip at the pit's edges, and the theme paints "Paint0".."Paint7", one pivot each with
+//   "Visual": the two drawn slabs with a warning strip at the pit's edges and a dark wall inside them, and the theme paints "Paint0".."Paint7", one pivot each with
 //     a patch on either piece, all hidden until touched (the plain tile's controller drives them);
 //   "FloorNear", "FloorFar": the pieces, each tagged "Platform" with a solid box and its own
 //     navigation source; the source reaches kWalkOverEdge over the pit, so a chaser walking up
@@ -44,6 +44,10 @@ class GapTilePrefab {
     /// A warning strip along each piece's pit edge.
     std::shared_ptr<Mesh> edge;
     std::shared_ptr<Material> edgeMaterial;
+    /// The pit's dark inside wall under each piece's edge.
+    std::shared_ptr<Mesh> wall;
+    std::shared_ptr<Material> wallMaterial;
+    /// Its cover is drawn as an unlit void.
     QuadrantPrefab::Kit pit;
   };
 

@@ -33,6 +33,9 @@ BezierRoute* BuildRoute(Transform* parent) {
   return route;
 }
 
+constexpr float kOutlineWidth = 0.04f;  // [Units: m]
+constexpr Color kOutlineColor = Color::FromBytes(18, 14, 24);
+
 void AddBody(Player* player, PartBuilder& parts, Transform* car) {
   GameObject* body = GameObject::Create("Player", player->transform());
   body->SetTag("Player");
@@ -97,6 +100,8 @@ RunnerPrefab BuildRunner(Transform* parent) {
   RunnerPrefab out;
   out.route = BuildRoute(parent);
   out.car = RunnerCar::Build(parent, parts);
+  // Only the runner's own figure is outlined: it must read apart from crowds and chasers.
+  parts.SetOutline(kOutlineWidth, kOutlineColor);
 
   GameObject* root = GameObject::Create("Runner", parent);
   out.player = root->AddComponent<Player>();
