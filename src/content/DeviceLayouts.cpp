@@ -1,5 +1,7 @@
 #include "content/DeviceLayouts.h"
 
+#include "content/course/FeverBarPrefab.h"
+
 #include "platform/core/GameObject.h"
 #include "ui/ResolutionManager.h"
 
@@ -28,7 +30,7 @@ ResolutionManager* DeviceLayouts::Build(Transform* feverBar, Transform* toastAre
   auto* manager = GameObject::Create("ResolutionManager")->AddComponent<ResolutionManager>();
   // The fever bar's animator owns its scale, so only its place changes.
   manager->items = {
-      {feverBar, {Move(Device::IphoneX, 0.0f, -380.0f), Move(Device::IPad, 0.0f, -250.0f)}},
+      {feverBar, {Move(Device::IphoneX, FeverBarPrefab::kLeftX, -380.0f), Move(Device::IPad, FeverBarPrefab::kLeftX, -250.0f)}},
       {toastArea, {Place(Device::IphoneX, 0.9f, 0.0f, 520.0f), Place(Device::IPad, 0.9f, 0.0f, 400.0f)}},
   };
   return manager;

@@ -1,11 +1,13 @@
 // The finish gate on the real runner and chasers: winning once, chasers thrown off through the
-// trigger and stopped at the posts.
+// trigger and stopped at the posts, and the winner's way into the car's seat.
 #include <gtest/gtest.h>
 
 #include "CourseRig.h"
 #include "content/course/FinishLinePrefab.h"
 #include "course/FinishLineController.h"
+#include "persistence/LevelData.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "runner/PlayerAnimatorSub.h"
 
 namespace {
 struct FinishRig : CourseRig {
@@ -44,6 +46,38 @@ TEST(FinishLineTest, TheRunnerCrossingWinsOnceAndDrivesOff) {
   rig.WalkTo(runner->transform(), 0.0f);
   EXPECT_EQ(rig.gm->gameStates, GameStates::Wait);
   EXPECT_FALSE(rig.line->finishCube->activeSelf());
+}
+
+TEST(FinishLineTest, TheWinnerMovesIntoTheCarSeatWithoutJumpingAndRidesOffInIt) {
+  FinishRig rig;
+  Player* runner = rig.AddRunner({0.8f, CourseRig::kRunnerHeight, -4.0f});
+  Transform* skin = runner->playerSkins.at(static_cast<size_t>(LevelData::selectedSkinIndex))->transform();
+  // Parked as the level parks it: where the drive from the line ends, turned to the side.
+  Transform* car = skin->GetComponent<PlayerAnimatorSub>()->transform_Car;
+  car->SetPosition({0.0f, 0.0f, runner->explosionArea});
+  car->SetEulerAngles({0.0f, -75.0f, 0.0f});
+  Transform* chassis = car->GetChild(0);
+  rig.Frames(2);
+  runner->player->SetLocalPosition({1.2f, 0.0f, 0.0f});  // steered off the centre line
+  rig.WalkTo(runner->transform(), 0.0f);
+  ASSERT_TRUE(runner->isWon);
+
+  // Measured in the car's frame, which stands still until the runner is aboard and then
+  // carries it: a jump shows up whether the runner or the car makes it.
+  Vector3 last = chassis->InverseTransformPoint(skin->position());
+  float largestStep = 0.0f;
+  for (int frame = 0; frame < 4 * 60; ++frame) {
+    rig.Frames(1);
+    const Vector3 now = chassis->InverseTransformPoint(skin->position());
+    largestStep = std::max(largestStep, Vector3::Distance(now, last));
+    last = now;
+  }
+  // The leap to the car tops 25 m/s; a jump onto the seat would be a step well over that.
+  EXPECT_LT(largestStep, 0.5f) << "the runner's way into the seat has a jump";
+  EXPECT_EQ(skin->parent(), chassis);
+  EXPECT_LT(Vector3::Distance(skin->localPosition(), Vector3::zero()), 1e-4f) << "seated, not hovering beside or over the seat";
+  EXPECT_LT(Quaternion::Angle(skin->localRotation(), Quaternion::identity()), 0.1f) << "facing where the car drives";
+  EXPECT_GT(chassis->localPosition().z, 5.0f) << "the car drives off with the runner";
 }
 
 TEST(FinishLineTest, ARunnerLeapingOverTheLineWinsAndALostOneDoesNot) {

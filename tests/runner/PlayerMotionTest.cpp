@@ -198,6 +198,7 @@ TEST(PlayerMotionTest, BeingEatenFailsTheLevelStopsTheRunnerAndBursts) {
 
 TEST(PlayerMotionTest, TheCarEndingWinsSeatsTheRunnerInTheCarAndDrivesItOff) {
   RunnerRig rig;
+  rig.prefab.car->SetEulerAngles({0.0f, -75.0f, 0.0f});  // parked across the course, as in a level
   rig.runner->SetRun();
   rig.body->SetLocalPosition({1.0f, 0.0f, -0.5f});
   rig.Frames(5);

@@ -1,5 +1,6 @@
 // The main scene's HUD widgets and toasts after the device layouts, on a tablet, an ordinary
-// phone and a tall phone: on the screen with a margin, and apart from each other.
+// phone and a tall phone: on the screen with a margin, apart from each other, and off the road
+// ahead.
 #include <gtest/gtest.h>
 
 #include "content/DeviceLayouts.h"
@@ -20,9 +21,10 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kMargin = 16.0f;
 
 Rect ScreenRectOf(Transform* t) { return t->gameObject()->GetComponent<RectTransform>()->screenRect(); }
+bool Meet(const Rect& a, const Rect& b) { return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax(); }
 }  // namespace
 
-TEST(DeviceLayoutsTest, TheFeverBarAndAToastFitEveryScreenShapeWithoutMeeting) {
+TEST(DeviceLayoutsTest, TheFeverBarAndAToastFitEveryScreenShapeWithoutMeetingAndTheBarLeavesTheRoadAheadClear) {
   struct Case {
     int width, height;
     ResolutionManager::Device device;
@@ -52,7 +54,12 @@ TEST(DeviceLayoutsTest, TheFeverBarAndAToastFitEveryScreenShapeWithoutMeeting) {
     const Rect bar = ScreenRectOf(hud->feverBarParentAnimator->transform()->Find("IconBack"));
     const Rect track = ScreenRectOf(hud->feverBarParentAnimator->transform()->Find("Track"));
     const Rect toast = ScreenRectOf(toasts->SingleNotis[0]->transform()->Find("Edge"));
+    const Rect frame = ScreenRectOf(hud->feverBarParentAnimator->transform()->Find("Frame"));
     const float w = static_cast<float>(c.width), h = static_cast<float>(c.height);
+    // The running camera shows the course ahead as the middle third of the screen, from the
+    // runner's head (at about two fifths of the height) up to the top edge.
+    const Rect roadAhead(w / 3.0f, h * 0.4f, w / 3.0f, h * 0.6f);
+    for (const Rect& r : {bar, track, frame}) EXPECT_FALSE(Meet(r, roadAhead)) << "the fever bar covers the road ahead";
     for (const Rect& r : {bar, track, toast}) {
       EXPECT_GE(r.xMin(), kMargin);
       EXPECT_LE(r.xMax(), w - kMargin);

@@ -1,7 +1,7 @@
 #pragma once
-// The HUD's fever rush bar, near the top of the screen: a dark rounded track, an orange fill
-// growing from the left, and a round icon at its left end (a ring until the bar has fired, a
-// star after). Its Animator: "Idle" keeps it folded away, "Action" pops it open, "Hide" folds
+// The HUD's fever rush bar, at the top left under the keys: a light frame round a bluish empty
+// track, an orange fill growing from the left under the caption "FEVER", and a round icon at
+// its left end (a ring until the bar has fired, a star after). Its Animator: "Idle" keeps it folded away, "Action" pops it open, "Hide" folds
 // it away again.
 class Animator;
 class Image;
@@ -11,6 +11,10 @@ struct Sprite;
 
 class FeverBarPrefab {
  public:
+  /// The bar's centre from the canvas's left edge, leaving the HUD margin left of its icon
+  /// [Units: canvas units].
+  static constexpr float kLeftX = 40.0f + 56.0f + 105.0f;
+
   struct Widgets {
     Animator* animator = nullptr;
     Image* front = nullptr;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/course/PlatformTilePrefab.h"
+#include "content/runner/ImpactEffectsPrefab.h"
 #include "content/runner/PartBuilder.h"
 #include "course/FinishLineController.h"
 #include "platform/physics/BoxCollider.h"
@@ -41,14 +42,13 @@ void Confetti(Transform* parent, const Vector3& at, uint32_t seed) {
   burst->loop = true;
   burst->duration = 0.6f;
   burst->burstCount = 40;
-  burst->startLifetime = 1.6f;
-  burst->startSpeedMin = 5.0f;
-  burst->startSpeedMax = 9.0f;
-  burst->startSize = 0.16f;
+  burst->startLifetime = 2.4f;
+  burst->startSpeedMin = 6.0f;
+  burst->startSpeedMax = 10.0f;
+  burst->startSize = 0.24f;
   burst->coneAngle = 30.0f;
   burst->gravityModifier = 0.6f;
-  burst->startColor = Color::FromBytes(255, 60, 120);
-  burst->startColor2 = Color::FromBytes(60, 200, 255);
+  ImpactEffectsPrefab::MakeConfetti(*burst);
   burst->seed = seed;
 }
 }  // namespace
@@ -67,14 +67,17 @@ FinishLineController* FinishLinePrefab::Build(Transform* parent, PartBuilder& pa
     parts.Box(side < 0 ? "PostL" : "PostR", root->transform(), {0.6f, kArchHeight, 0.6f}, {side * kPostX, kArchHeight * 0.5f, 0.0f},
               Color::FromBytes(230, 45, 45));
   }
-  Checker(root->transform(), parts, "Banner", {0.0f, kArchHeight + 0.3f, 0.0f}, 16, 2, 0.45f, false);
+  // A slim banner, so the runner passing under it to the car is hidden for as short a time as it can be.
+  Checker(root->transform(), parts, "Banner", {0.0f, kArchHeight + 0.2f, 0.0f}, 24, 2, 0.3f, false);
   Checker(root->transform(), parts, "Line", {0.0f, 0.01f, 0.0f}, 12, 2, 0.5f, true);
 
   GameObject* celebration = GameObject::Create("Celebration", root->transform());
   Confetti(celebration->transform(), {-kPostX, kArchHeight, 0.0f}, 11);
   Confetti(celebration->transform(), {kPostX, kArchHeight, 0.0f}, 23);
-  parts.Sphere("Medal", celebration->transform(), 0.55f, {0.0f, kArchHeight + 1.4f, 0.0f}, Color::FromBytes(255, 200, 40),
-               {1.0f, 1.0f, 0.35f});
+  // Pinned to the banner's face rather than floating above it, where it stood in front of the
+  // parked car.
+  parts.Sphere("Medal", celebration->transform(), 0.42f, {0.0f, kArchHeight + 0.2f, -0.3f}, Color::FromBytes(255, 200, 40),
+               {1.0f, 1.0f, 0.3f});
   celebration->SetActive(false);
 
   auto* line = root->AddComponent<FinishLineController>();

@@ -22,7 +22,7 @@ struct BurstLook {
   float gravity;
   float cone;
   uint32_t seed;
-  /// Puffs are round and grow; chunks and confetti stay square.
+  /// Puffs are round and grow; chunks stay square.
   bool round;
   float endSizeScale;
 };
@@ -70,6 +70,12 @@ GameObject* BuildBanner(Transform* parent) {
 }
 }  // namespace
 
+void ImpactEffectsPrefab::MakeConfetti(ParticleSystem& burst) {
+  burst.paper = true;
+  burst.palette = {Color::FromBytes(255, 60, 120), Color::FromBytes(60, 200, 255), Color::FromBytes(255, 215, 40),
+                   Color::FromBytes(90, 220, 110),  Color::FromBytes(170, 90, 255), Color::FromBytes(255, 140, 40)};
+}
+
 ImpactEffects* ImpactEffectsPrefab::Build(Transform* parent, Camera* camera, GameObject* bombShell, Renderer* shockRing) {
   GameObject* go = GameObject::Create("ImpactEffects", parent);
   auto* fx = go->AddComponent<ImpactEffects>();
@@ -84,6 +90,7 @@ ImpactEffects* ImpactEffectsPrefab::Build(Transform* parent, Camera* camera, Gam
                                  Color::FromBytes(255, 110, 30), 1.6f, 75.0f, 14, false, 1.0f});
   fx->finishConfetti = AddBurst(t, {"FinishConfetti", 90, 2.2f, 4.0f, 9.0f, 0.16f, Color::FromBytes(255, 60, 150),
                                     Color::FromBytes(60, 200, 255), 0.35f, 40.0f, 15, false, 1.0f});
+  MakeConfetti(*fx->finishConfetti);
   fx->bombShell = bombShell;
   fx->shockRing = shockRing;
   if (camera) {

@@ -4,6 +4,7 @@
 class Camera;
 class GameObject;
 class ImpactEffects;
+class ParticleSystem;
 class Renderer;
 class Transform;
 
@@ -12,4 +13,6 @@ class ImpactEffectsPrefab {
   /// Builds the effects under `parent` for the level `camera` and the runner's bomb: its shell
   /// and its shock ring. Call inside a PrefabScope or a scene build.
   static ImpactEffects* Build(Transform* parent, Camera* camera, GameObject* bombShell, Renderer* shockRing);
+  /// Turns `burst` into confetti: paper strips in party colours that flutter down.
+  static void MakeConfetti(ParticleSystem& burst);
 };

@@ -6,7 +6,11 @@
 
 namespace {
 constexpr float kGravity = -9.81f;
-}
+// Paper loses this share of its speed per second to the air, and side-slips by up to this
+// share of its fall speed.
+constexpr float kPaperDrag = 2.5f;
+constexpr float kPaperSway = 0.4f;
+}  // namespace
 
 ParticleSystem::ParticleSystem() {
   shadowCastingMode = ShadowCastingMode::Off;
@@ -57,8 +61,16 @@ void ParticleSystem::Emit(int count) {
     float phi = NextFloat() * 2.0f * Mathf::PI;
     Vector3 dir = rot * Vector3(sinT * std::cos(phi), cosT, sinT * std::sin(phi));
     float speed = startSpeedMin + (startSpeedMax - startSpeedMin) * NextFloat();
-    Color c = Color::Lerp(startColor, startColor2, NextFloat());
-    particles_.push_back({origin, dir * speed, c, 0.0f, std::max(0.01f, startLifetime), startSize});
+    Color c = palette.empty() ? Color::Lerp(startColor, startColor2, NextFloat())
+                              : palette[std::min(palette.size() - 1, static_cast<size_t>(NextFloat() * static_cast<float>(palette.size())))];
+    Particle p{origin, dir * speed, c, 0.0f, std::max(0.01f, startLifetime), startSize};
+    if (paper) {
+      p.turn = NextFloat() * 2.0f * Mathf::PI;
+      p.turnRate = (NextFloat() - 0.5f) * 8.0f;
+      p.flip = NextFloat() * 2.0f * Mathf::PI;
+      p.flipRate = 6.0f + NextFloat() * 8.0f;
+    }
+    particles_.push_back(p);
   }
 }
 
@@ -78,7 +90,13 @@ void ParticleSystem::Update() {
   for (auto& p : particles_) {
     p.age += dt;
     p.velocity = p.velocity + g * dt;
+    if (paper) p.velocity = p.velocity * std::max(0.0f, 1.0f - kPaperDrag * dt);
     p.position = p.position + p.velocity * dt;
+    if (paper) {
+      // A falling strip side-slips one way and then the other as it tilts.
+      const float sway = std::sin(p.flip + p.flipRate * p.age * 0.5f) * kPaperSway * std::fabs(p.velocity.y);
+      p.position = p.position + Vector3(sway, 0.0f, sway * 0.5f) * dt;
+    }
   }
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 }
@@ -117,10 +135,17 @@ const Mesh* ParticleSystem::PrepareMesh(const Camera& camera) {
       c.insert(c.end(), kDiscSides + 1, col);
       continue;
     }
-    v.push_back(p.position - right * half - up * half);
-    v.push_back(p.position - right * half + up * half);
-    v.push_back(p.position + right * half + up * half);
-    v.push_back(p.position + right * half - up * half);
+    Vector3 across = right * half, along = up * half;
+    if (paper) {
+      const float turn = p.turn + p.turnRate * p.age;
+      const float flip = std::cos(p.flip + p.flipRate * p.age);
+      across = (right * std::cos(turn) + up * std::sin(turn)) * (half * flip);
+      along = (up * std::cos(turn) - right * std::sin(turn)) * (half * 0.5f);
+    }
+    v.push_back(p.position - across - along);
+    v.push_back(p.position - across + along);
+    v.push_back(p.position + across + along);
+    v.push_back(p.position + across - along);
     c.insert(c.end(), 4, col);
     t.insert(t.end(), {k, k + 1, k + 2, k, k + 2, k + 3});
   }

@@ -25,9 +25,14 @@ class ParticleSystem : public Renderer {
   float endSizeScale = 1.0f;
   /// Draws each particle as a disc instead of a square.
   bool round = false;
+  /// Draws each particle as a strip of paper, half as tall as wide, that turns and flips over
+  /// as it flies; air slows it, so it sways and drifts down rather than dropping like a stone.
+  bool paper = false;
   Color startColor = Color::white();
   /// A second colour; each particle picks a random mix of the two.
   Color startColor2 = Color::white();
+  /// When not empty, each particle picks one of these instead of a mix of the start colours.
+  std::vector<Color> palette;
   /// Multiplies Physics gravity (-9.81 m/s² on y).
   float gravityModifier = 1.0f;
   /// Half angle of the emission cone around the object's up [Units: degrees] [Range: 0..180].
@@ -66,6 +71,8 @@ class ParticleSystem : public Renderer {
     float age;
     float lifetime;
     float size;
+    // Paper only: its turn in the view plane and its flip, each a phase and a rate [Units: rad, rad/s].
+    float turn = 0.0f, turnRate = 0.0f, flip = 0.0f, flipRate = 0.0f;
   };
   std::vector<Particle> particles_;
   bool playing_ = false;

@@ -82,4 +82,39 @@ TEST_F(EffectsTest, RoundParticlesAreDiscsAndGrowOverTheirLife) {
   for (int i = 0; i < 30; ++i) Frame();  // half its life: twice as wide
   EXPECT_GT(PixelAt(*camera, {0.9f, 0, 0}).r, 100);
 }
+
+// Confetti: strips that tumble (never covering a square's corner, and uncovering and covering a
+// point as they flip) and that the air slows to well under a free fall.
+TEST_F(EffectsTest, PaperParticlesTumbleAsStripsAndDriftDown) {
+  Camera* camera = MakeCamera({0, 0, -5}, Vector3::zero());
+  auto* strip = GameObject::Create("Strip")->AddComponent<ParticleSystem>();
+  strip->startSpeedMin = strip->startSpeedMax = 0.0f;
+  strip->gravityModifier = 0.0f;
+  strip->startSize = 1.0f;
+  strip->startLifetime = 100.0f;
+  strip->startColor = strip->startColor2 = Color::red();
+  strip->paper = true;
+  strip->Emit(1);
+  int covered = 0, corner = 0;
+  for (int i = 0; i < 60; ++i) {
+    Frame();
+    covered += PixelAt(*camera, {0.3f, 0, 0}).r > 200;
+    corner += PixelAt(*camera, {0.42f, 0.42f, 0}).r > 100;
+  }
+  EXPECT_GT(covered, 0);
+  EXPECT_LT(covered, 60) << "the strip never flips or turns";
+  EXPECT_EQ(corner, 0) << "a square, not a strip";
+
+  GameObject* go = GameObject::Create("Falling");
+  go->transform()->SetPosition({0, 100, 0});
+  auto* falling = go->AddComponent<ParticleSystem>();
+  falling->startSpeedMin = falling->startSpeedMax = 0.0f;
+  falling->startLifetime = 100.0f;
+  falling->paper = true;
+  falling->Emit(1);
+  for (int i = 0; i < 60; ++i) Frame();
+  const float drop = 100.0f - falling->bounds().center.y;
+  EXPECT_GT(drop, 1.0f);
+  EXPECT_LT(drop, 0.6f * 0.5f * 9.81f) << "falls like a stone";
+}
 }  // namespace
