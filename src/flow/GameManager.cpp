@@ -68,7 +68,9 @@ bool GameManager::AnyTouchOverWidget() {
 void GameManager::CheckRunStart() {
   if (AnyTouchOverWidget()) return;
   // A mouse makes no touches: its press is tested through the pointer.
-  if (!Input::GetMouseButtonDown(0) || UIManager::UIEventCheck() || !playerController) return;
+  // A steering key starts the run as a tap does; the pointer resting on a widget does not stop it.
+  const bool tapped = (Input::GetMouseButtonDown(0) && !UIManager::UIEventCheck()) || Player::SteerKeyDown();
+  if (!tapped || !playerController) return;
   UIManager* ui = UIManager::Instance();
   if (ui) ui->SetUnEssantialUIElems(false);
   if (CameraFollow::Instance) CameraFollow::Instance->isStartPos = false;

@@ -68,19 +68,47 @@ void Player::Update() {
     stepClock -= kStepPeriod;
     AudioSystem::Cue("footstep");
   }
+  const bool pointerSteers = Input::GetMouseButton(0) || Input::GetMouseButtonUp(0);
   if (Input::GetMouseButtonDown(0)) OnPress();
-  if (Input::GetMouseButton(0)) OnDrag();
+  if (Input::GetMouseButton(0)) Steer(Input::mousePosition().x - mouseOnInputDownPos.x);
   if (Input::GetMouseButtonUp(0)) player->SetLocalRotation(Quaternion::identity());
+  // The finger wins: keys held under a drag would fight it for the body.
+  if (pointerSteers) keysHeld = false;
+  else SteerByKeys();
+}
+
+bool Player::SteerKeyDown() {
+  return Input::GetKeyDown(KeyCode::Left) || Input::GetKeyDown(KeyCode::Right) || Input::GetKeyDown(KeyCode::A) ||
+         Input::GetKeyDown(KeyCode::D);
 }
 
 void Player::OnPress() {
-  player_StartPos = player->localPosition();
-  previousXPos = player_StartPos.x;
+  BeginSteer();
   mouseOnInputDownPos = Input::mousePosition();
 }
 
-void Player::OnDrag() {
-  float dragged = Input::mousePosition().x - mouseOnInputDownPos.x;
+void Player::BeginSteer() {
+  player_StartPos = player->localPosition();
+  previousXPos = player_StartPos.x;
+}
+
+void Player::SteerByKeys() {
+  const bool left = Input::GetKey(KeyCode::Left) || Input::GetKey(KeyCode::A);
+  const bool right = Input::GetKey(KeyCode::Right) || Input::GetKey(KeyCode::D);
+  const bool held = left || right;
+  if (held && !keysHeld) {
+    // The first frame is the press: the drag starts from nothing, as a finger's does.
+    BeginSteer();
+    keyDragged = 0.0f;
+  } else if (held) {
+    keyDragged += (static_cast<float>(right) - static_cast<float>(left)) * kKeyDragSpeed * Time::deltaTime;
+  }
+  if (held) Steer(keyDragged);
+  else if (keysHeld) player->SetLocalRotation(Quaternion::identity());
+  keysHeld = held;
+}
+
+void Player::Steer(float dragged) {
   float x = Mathf::Clamp(player_StartPos.x + dragged * (posXMin - posXMax) * -2.0f / inputSpeedDivider, posXMin, posXMax);
   countCheck += 1.0f;
   if (countCheck >= kLeanSampleFrames) {

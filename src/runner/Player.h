@@ -29,6 +29,8 @@ class Player : public Behaviour {
   float posXMax = 2.0f;
   /// Drag sensitivity: a drag of this many pixels moves twice the lane width [Units: px] [Limit: > 0].
   float inputSpeedDivider = 650.0f;
+  /// A held steering key drags this fast [Units: px/s].
+  static constexpr float kKeyDragSpeed = 400.0f;
   /// Forward length of the bomb leap and of the car drive [Units: m].
   float explosionArea = 10.0f;
   /// Time spent on each segment of a route curve [Units: s] [Limit: > 0].
@@ -67,6 +69,8 @@ class Player : public Behaviour {
   void Update() override;
 
   void SetRun();
+  /// A steering key (left, right, A, D) went down this frame: it starts the run as a tap does.
+  static bool SteerKeyDown();
   /// Switches the trigger collider on the root's child 0.
   void SetCollider(bool isActive);
   void SetPlayerEaten();
@@ -79,7 +83,12 @@ class Player : public Behaviour {
 
  private:
   void OnPress();
-  void OnDrag();
+  /// Takes the body's place as the start of a drag.
+  void BeginSteer();
+  /// Aims the body at where a drag of `dragged` pixels from the start leads [Units: px].
+  void Steer(float dragged);
+  /// The keys drag like a finger held down while any steering key is.
+  void SteerByKeys();
   void RotatePlayer();
   /// Stops the current scripted motion and makes `routine` the current one.
   void StartMotion(Routine routine);
@@ -98,6 +107,9 @@ class Player : public Behaviour {
   void FallOffCourse();
 
   bool isMoving = false;
+  /// A steering key was held last frame, and the drag it makes so far [Units: px].
+  bool keysHeld = false;
+  float keyDragged = 0.0f;
   /// From the press that starts the run on.
   bool runStarted = false;
   /// On the bomb leap's route.

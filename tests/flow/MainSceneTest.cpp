@@ -109,6 +109,10 @@ TEST_F(MainSceneTest, APressOnAWidgetNeverStartsTheRunAPressBesideItDoes) {
            Case{"a mouse press on the widget", "2.0 down 540 1500\n2.1 up 540 1500\n", 140, GameStates::Play},
            Case{"a mouse press on the widget, then beside it", "2.0 down 540 1500\n2.1 up 540 1500\n2.3 down 540 400\n2.4 up 540 400\n", 160,
                 GameStates::Wait},
+           // A key taps no widget, wherever the pointer rests.
+           Case{"a steering key with the pointer on the widget", "2.0 move 540 1500\n2.1 key right\n", 140, GameStates::Wait},
+           Case{"the A key", "2.1 key a\n", 140, GameStates::Wait},
+           Case{"a key that does not steer", "2.1 key up\n", 140, GameStates::Play},
        }) {
     Play(c.script, c.frames, addWidget);
     EXPECT_EQ(finalState, c.expected) << c.name;

@@ -84,3 +84,49 @@ TEST(PlayerSteeringTest, LiftingTheFingerSnapsTheLeanBackAtOnce) {
   EXPECT_EQ(rig.body->localRotation(), Quaternion::identity());
   EXPECT_EQ(rig.body->localPosition().x, x) << "the release moves nothing sideways";
 }
+
+TEST(PlayerSteeringTest, HeldSteeringKeysSteerAsAPointerDragOfTheSameSize) {
+  struct Case {
+    KeyCode key;
+    float sign;
+    float startX;
+  };
+  constexpr int kHeldFrames = 40;
+  const float step = Player::kKeyDragSpeed * RunnerRig::kFrame;
+  for (Case c : {Case{KeyCode::Right, 1.0f, 0.0f}, Case{KeyCode::D, 1.0f, 1.0f}, Case{KeyCode::Left, -1.0f, 0.0f},
+                 Case{KeyCode::A, -1.0f, -0.5f}}) {
+    // One engine at a time: each run ends before the other starts.
+    Vector3 afterPointer, afterKey;
+    Quaternion leanByPointer, leanByKey, leanAfterKey;
+    {
+      RunnerRig rig;
+      rig.runner->SetRun();
+      rig.body->SetLocalPosition({c.startX, 0.0f, 0.0f});
+      rig.Press(540.0f);
+      for (int i = 1; i <= kHeldFrames; ++i) rig.MoveTo(540.0f + c.sign * step * static_cast<float>(i));
+      leanByPointer = rig.body->localRotation();
+      rig.Release(540.0f + c.sign * step * kHeldFrames);
+      afterPointer = rig.body->localPosition();
+    }
+    {
+      RunnerRig rig;
+      rig.runner->SetRun();
+      rig.body->SetLocalPosition({c.startX, 0.0f, 0.0f});
+      Input::BeginFrame();
+      Input::KeyDown(c.key);
+      rig.engine.RunFrame(RunnerRig::kFrame);
+      rig.Frames(kHeldFrames);
+      leanByKey = rig.body->localRotation();
+      Input::BeginFrame();
+      Input::KeyUp(c.key);
+      rig.engine.RunFrame(RunnerRig::kFrame);
+      afterKey = rig.body->localPosition();
+      leanAfterKey = rig.body->localRotation();
+    }
+
+    EXPECT_GT(c.sign * (afterPointer.x - c.startX), 0.5f) << "the drag steers at all";
+    EXPECT_NEAR(afterKey.x, afterPointer.x, 1e-4f) << "key " << static_cast<int>(c.key);
+    EXPECT_NEAR(Quaternion::Angle(leanByKey, leanByPointer), 0.0f, 1e-3f) << "key " << static_cast<int>(c.key);
+    EXPECT_EQ(leanAfterKey, Quaternion::identity()) << "letting go snaps the lean back";
+  }
+}
