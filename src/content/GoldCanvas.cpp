@@ -50,9 +50,7 @@ UIGoldManager* GoldCanvas::Build(Text* goldText) {
   root->SetLayer(Layers::UI);
   root->AddComponent<Canvas>()->sortOrder = kSortOrder;
   auto* manager = root->AddComponent<UIGoldManager>();
-  RectTransform* container = RectTransform::CreateAnchored("Container", root->transform(), {0.5f, 0.5f}, Vector2::zero(), Vector2::zero());
-  container->SetAnchors({0, 0}, {1, 1});
-  container->SetSizeDelta(Vector2::zero());
+  RectTransform* container = RectTransform::CreateStretched("Container", root->transform());
   manager->Container = container->transform();
   manager->GoldReference = BuildPiece;
   manager->GoldText = goldText;

@@ -27,13 +27,6 @@ const Color kCallToAction = Color::FromBytes(60, 200, 90);
 // The chasers' colours, as their hardness levels wear them.
 const Color kChasers[] = {Color::FromBytes(120, 220, 90), Color::FromBytes(90, 170, 255), Color::FromBytes(255, 90, 120)};
 
-RectTransform* Stretch(const char* name, Transform* parent) {
-  RectTransform* rt = RectTransform::CreateAnchored(name, parent, {0.5f, 0.5f}, Vector2::zero(), Vector2::zero());
-  rt->SetAnchors({0, 0}, {1, 1});
-  rt->SetSizeDelta({0, 0});
-  return rt;
-}
-
 struct Track {
   std::string path;  ///< "" for the animated object itself
   std::string property;
@@ -174,10 +167,10 @@ HouseAdVideo* HouseAdCanvas::Build() {
   auto* video = root->AddComponent<HouseAdVideo>();
   video->screen = screen;
 
-  RectTransform* panel = Stretch("Panel", root->transform());
+  RectTransform* panel = RectTransform::CreateStretched("Panel", root->transform());
   screen->panel = panel->gameObject();
   // The backdrop takes every press, so nothing under the ad is pressed.
-  CanvasWidgets::AddImage(Stretch("Backdrop", panel->transform()), nullptr, kSky)->raycastTarget = true;
+  CanvasWidgets::AddImage(RectTransform::CreateStretched("Backdrop", panel->transform()), nullptr, kSky)->raycastTarget = true;
   BuildScenery(panel->transform());
   BuildChase(panel->transform());
   BuildCaptions(panel->transform());

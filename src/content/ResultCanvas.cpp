@@ -23,18 +23,10 @@ const Color kBlue = Color::FromBytes(70, 150, 240);
 const Color kOrange = Color::FromBytes(255, 140, 40);
 const Color kRed = Color::FromBytes(230, 60, 70);
 
-RectTransform* Stretched(const std::string& name, Transform* parent) {
-  RectTransform* rt = RectTransform::CreateAnchored(name, parent, {0.5f, 0.5f}, Vector2::zero(), Vector2::zero());
-  rt->SetAnchors({0, 0}, {1, 1});
-  rt->SetSizeDelta(Vector2::zero());
-  return rt;
-}
-
 // A full-screen panel: a dim veil that takes every press, so nothing under it starts a run.
 GameObject* Panel(const std::string& name, Transform* canvas, const Color& veil) {
-  RectTransform* panel = Stretched(name, canvas);
+  RectTransform* panel = RectTransform::CreateStretched(name, canvas);
   Image* back = CanvasWidgets::AddImage(panel, nullptr, veil);
-  back->preserveAspect = false;
   back->raycastTarget = true;
   panel->gameObject()->SetActive(false);
   return panel->gameObject();

@@ -17,6 +17,13 @@ RectTransform* RectTransform::CreateAnchored(const std::string& name, Transform*
   return rt;
 }
 
+RectTransform* RectTransform::CreateStretched(const std::string& name, Transform* parent) {
+  RectTransform* rt = CreateAnchored(name, parent, {0.5f, 0.5f}, Vector2::zero(), Vector2::zero());
+  rt->SetAnchors({0, 0}, {1, 1});
+  rt->SetSizeDelta(Vector2::zero());
+  return rt;
+}
+
 void RectTransform::SetAnchorMin(const Vector2& v) { SetAnchors(v, anchorMax_); }
 void RectTransform::SetAnchorMax(const Vector2& v) { SetAnchors(anchorMin_, v); }
 

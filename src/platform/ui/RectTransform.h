@@ -18,6 +18,8 @@ class RectTransform final : public Component {
   /// that point, of `size`.
   static RectTransform* CreateAnchored(const std::string& name, Transform* parent, const Vector2& anchor, const Vector2& position,
                                        const Vector2& size);
+  /// A new UI object under `parent` that fills its rectangle, whatever its size.
+  static RectTransform* CreateStretched(const std::string& name, Transform* parent);
 
   /// Corners of the anchor box in the parent's rectangle [Limit: 0..1 each, min <= max].
   Vector2 anchorMin() const { return anchorMin_; }
