@@ -38,15 +38,19 @@ function(runaway_tests name)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources})
+  add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/TestMain.cpp)
   runaway_defaults(${name})
   # The helpers that every test program shares sit at the top of tests/.
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # Compiled in rather than passed through ctest's environment: the discovered tests' property
+  # list is flattened on its way, so only the first variable of a list would arrive.
+  target_compile_definitions(${name} PRIVATE RUNAWAY_TEST_BINARY_DIR="${PROJECT_BINARY_DIR}"
+                                             RUNAWAY_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
   include(GoogleTest)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-    PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;RUNAWAY_BINARY_DIR=${PROJECT_BINARY_DIR};RUNAWAY_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    PROPERTIES LABELS ${ARG_LABEL}
     DISCOVERY_TIMEOUT 120)
 endfunction()
 

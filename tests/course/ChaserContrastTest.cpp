@@ -12,6 +12,7 @@
 #include "flow/AgentObjectDataFile.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Material.h"
+#include "TestPaths.h"
 
 namespace {
 // Relative luminance of an sRGB colour, as the web's contrast guidelines define it.
@@ -31,10 +32,9 @@ constexpr double kLeastContrast = 2.0;
 
 TEST(ChaserContrastTest, EveryChaserStandsOutOnEveryTileLook) {
   Engine engine;
-  const char* source = std::getenv("RUNAWAY_SOURCE_DIR");
   AgentObjectDataFile::Library tunings;
   std::string error;
-  ASSERT_TRUE(AgentObjectDataFile::ReadFolder(std::string(source ? source : ".") + "/assets/agents", tunings, error)) << error;
+  ASSERT_TRUE(AgentObjectDataFile::ReadFolder(TestPaths::SourceDir() + "/assets/agents", tunings, error)) << error;
   ASSERT_FALSE(tunings.empty());
 
   PlatformTilePrefab::Kit kit;

@@ -11,13 +11,13 @@
 #include <nlohmann/json.hpp>
 
 #include "TempFolder.h"
+#include "TestPaths.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 std::string BinaryDir() {
-  const char* dir = std::getenv("RUNAWAY_BINARY_DIR");
-  return dir ? dir : ".";
+  return TestPaths::BinaryDir();
 }
 
 class AuthoredAssets : public TempFolderTest {

@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "TempFolder.h"
+#include "TestPaths.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 std::string Binary() {
-  const char* dir = std::getenv("RUNAWAY_BINARY_DIR");
-  return std::string(dir ? dir : ".") + "/runaway";
+  return TestPaths::BinaryDir() + "/runaway";
 }
 
 class AutoplayTest : public TempFolderTest {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "TempFolder.h"
+#include "TestPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -35,16 +36,11 @@ constexpr double kTapAt = 2.0;
 constexpr double kRunnerSpeed = 9.5;
 constexpr double kSlack = 4.0;
 
-std::string FromEnv(const char* name, const char* fallback) {
-  const char* value = std::getenv(name);
-  return value ? value : fallback;
-}
-
 // The finish line's distance along the course of layout `k` [Units: m].
 double FinishDistance(int k) {
   char name[32];
   std::snprintf(name, sizeof name, "layout_%02d.json", k);
-  std::ifstream in(fs::path(FromEnv("RUNAWAY_SOURCE_DIR", ".")) / "assets/layouts" / name);
+  std::ifstream in(fs::path(TestPaths::SourceDir()) / "assets/layouts" / name);
   auto layout = nlohmann::json::parse(in, nullptr, false);
   if (layout.is_discarded() || !layout.contains("finishlinePos")) return -1.0;
   return layout["finishlinePos"][2].get<double>();
@@ -93,7 +89,7 @@ class CarelessPlayerTest : public TempFolderTest {
   nlohmann::json Play(int k, const std::string& player) {
     const std::string tag = player + std::to_string(k);
     const fs::path report = dir / (tag + ".json");
-    const std::vector<std::string> args{FromEnv("RUNAWAY_BINARY_DIR", ".") + "/runaway", "--headless", "--layout", std::to_string(k), "--script",
+    const std::vector<std::string> args{TestPaths::BinaryDir() + "/runaway", "--headless", "--layout", std::to_string(k), "--script",
                                         (dir / (player + ".txt")).string(), "--seed", "1", "--levels", "1", "--frames",
                                         std::to_string(FramesFor(k)), "--data-dir", (dir / (tag + "-data")).string(), "--report", report.string()};
     if (RunGame(args) != 0) return nullptr;

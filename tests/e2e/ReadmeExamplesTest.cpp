@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "TestPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -74,8 +75,7 @@ std::vector<std::string> ExampleRuns(const std::string& readme) {
 }  // namespace
 
 TEST(ReadmeExamples, LeaveASeededSaveUnchanged) {
-  const char* bin = std::getenv("RUNAWAY_BINARY_DIR");
-  const std::string game = (fs::absolute(bin ? bin : ".") / "runaway").string();
+  const std::string game = (fs::path(TestPaths::BinaryDir()) / "runaway").string();
   const std::vector<std::string> runs = ExampleRuns(Slurp(fs::path(__FILE__).parent_path() / "../../README.md"));
   ASSERT_GE(runs.size(), 4u) << "the README's examples were not found";
 

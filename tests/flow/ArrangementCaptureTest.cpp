@@ -14,6 +14,7 @@
 #include "flow/LayoutFile.h"
 #include "platform/core/Engine.h"
 #include "TempFolder.h"
+#include "TestPaths.h"
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
@@ -184,9 +185,8 @@ TEST_F(ArrangementCapture, TheToolsCheckListsALayoutThatIsNotTheCaptureOfItsArra
   json other = Arrangement();
   other["name"] = "layout_other";
   Save(other, "other.json");
-  const char* bin = std::getenv("RUNAWAY_BINARY_DIR");
   auto run = [&](const std::string& flags, std::string& output) {
-    std::string cmd = std::string(bin ? bin : ".") + "/layout_capture " + flags + " '" + (dir / "arrangements").string() + "' '" +
+    std::string cmd = TestPaths::BinaryDir() + "/layout_capture " + flags + " '" + (dir / "arrangements").string() + "' '" +
                       (dir / "layouts").string() + "' 2>&1";
     FILE* pipe = ::popen(cmd.c_str(), "r");
     char buf[512];

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "TempFolder.h"
+#include "TestPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -24,8 +25,7 @@ struct GameRun {
 
 // `env`: variables set for the game only ("TMPDIR=/x HOME=/y").
 GameRun RunGame(const std::string& args, const std::string& env = "") {
-  const char* bin = std::getenv("RUNAWAY_BINARY_DIR");
-  std::string cmd = (env.empty() ? "" : "env " + env + " ") + std::string(bin ? bin : ".") + "/runaway " + args + " 2>&1";
+  std::string cmd = (env.empty() ? "" : "env " + env + " ") + TestPaths::BinaryDir() + "/runaway " + args + " 2>&1";
   GameRun r{-1, ""};
   FILE* pipe = popen(cmd.c_str(), "r");
   if (!pipe) return r;
@@ -65,8 +65,7 @@ TEST(GameBinary, BadFlagsExitWithTwoAndSayWhy) {
 
 TEST(GameBinary, CaptureWritesTheLayoutOfAnArrangementAndExits) {
   TempFolder dir;
-  const char* bin = std::getenv("RUNAWAY_BINARY_DIR");
-  const fs::path assets = fs::path(bin ? bin : ".") / "assets";
+  const fs::path assets = fs::path(TestPaths::BinaryDir()) / "assets";
   GameRun r = RunGame("--capture " + (assets / "arrangements/layout_00.json").string() + " --out " + (dir / "l.json").string());
   ASSERT_EQ(r.exitCode, 0) << r.output;
   auto text = [](const fs::path& file) { return (std::stringstream() << std::ifstream(file).rdbuf()).str(); };
