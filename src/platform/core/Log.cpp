@@ -14,6 +14,7 @@ std::map<int, Log::Sink>& Sinks() {
   return s;
 }
 std::atomic<int> g_printLevel{static_cast<int>(LogLevel::Info)};
+std::atomic<bool> g_muted{false};
 }  // namespace
 
 const char* Log::Prefix(LogLevel level) {
@@ -28,13 +29,15 @@ const char* Log::Prefix(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view text) {
   LogLine line{level, std::string(text)};
   std::lock_guard lock(SinkMutex());
-  if (static_cast<int>(level) >= g_printLevel.load()) {
+  if (!g_muted && static_cast<int>(level) >= g_printLevel.load()) {
     std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
   }
   for (auto& [id, sink] : Sinks()) sink(line);
 }
 
 void Log::SetPrintLevel(LogLevel level) { g_printLevel = static_cast<int>(level); }
+
+void Log::SetMuted(bool muted) { g_muted = muted; }
 
 int Log::AddSink(Sink sink) {
   static int nextId = 1;

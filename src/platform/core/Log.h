@@ -26,6 +26,9 @@ class Log {
 
   /// Lines below this level are not printed (they still reach captures).
   static void SetPrintLevel(LogLevel level);
+  /// No line is printed while muted (they still reach captures): for fuzzers, which feed
+  /// millions of bad inputs.
+  static void SetMuted(bool muted);
 
   using Sink = std::function<void(const LogLine&)>;
   /// Adds a sink; returns an id for RemoveSink.
