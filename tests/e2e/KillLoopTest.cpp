@@ -1,0 +1,128 @@
+// The bot plays on while the process is killed without notice at random moments (start-up, a
+// level, a result panel, a claim, a save...), as a phone kills a background app. After every
+// kill the store must be whole, and nothing the game had committed may go back: the level
+// reached, the unlocked skins and themes. Coins never go below zero, and only fall by the
+// price of what was unlocked. RUNAWAY_KILLS sets the number of kills (scripts/soak: 200).
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "TempFolder.h"
+#include "TestPaths.h"
+#include "persistence/Base64.h"
+
+namespace {
+constexpr int kUnlockPrice = 600;
+
+struct Snapshot {
+  std::string integrity;
+  std::map<std::string, std::string> values;
+
+  int Int(const std::string& key, int fallback) const {
+    auto it = values.find(key);
+    return it == values.end() ? fallback : std::stoi(it->second);
+  }
+  /// Unlocked entries of a stored state array (1 byte tag, then 4-byte little-endian ints).
+  std::vector<bool> Unlocked(const std::string& key) const {
+    std::vector<bool> out;
+    auto it = values.find(key);
+    if (it == values.end()) return out;
+    auto bytes = Base64::Decode(it->second);
+    if (!bytes || bytes->empty()) return out;
+    for (size_t i = 1; i + 3 < bytes->size(); i += 4) out.push_back((*bytes)[i] != 0);
+    return out;
+  }
+};
+
+Snapshot Read(const std::string& path) {
+  Snapshot s;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    s.integrity = "cannot open";
+    sqlite3_close(db);
+    return s;
+  }
+  auto each = [&](const char* sql, auto row) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) return;
+    while (sqlite3_step(st) == SQLITE_ROW) row(st);
+    sqlite3_finalize(st);
+  };
+  each("PRAGMA integrity_check", [&](sqlite3_stmt* st) { s.integrity += reinterpret_cast<const char*>(sqlite3_column_text(st, 0)); });
+  each("SELECT key, value FROM prefs", [&](sqlite3_stmt* st) {
+    s.values[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+  });
+  sqlite3_close(db);
+  return s;
+}
+
+int NewlyUnlocked(const std::vector<bool>& before, const std::vector<bool>& after) {
+  int n = 0;
+  for (size_t i = 0; i < after.size(); ++i) n += after[i] && (i >= before.size() || !before[i]);
+  return n;
+}
+
+int Kills() {
+  const char* text = std::getenv("RUNAWAY_KILLS");
+  return text ? std::max(1, std::atoi(text)) : 12;
+}
+}  // namespace
+
+TEST(KillLoop, NothingCommittedIsLostOrCorruptedWhenTheGameIsKilledAtRandomMoments) {
+  TempFolder dir;
+  const std::string data = (dir / "data").string(), store = data + "/runaway.db";
+  std::mt19937 random(20261225);
+  // Up to a little more than a level and its result panel take in this build, so kills land in
+  // start-up, in play, in the panels and claims, and some runs get further than the last one.
+  std::uniform_int_distribution<int> delayMs(30, 12000);
+  Snapshot last;
+  for (int kill = 0; kill < Kills(); ++kill) {
+    const int delay = delayMs(random);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const int null = ::open("/dev/null", O_WRONLY);
+      ::dup2(null, STDOUT_FILENO);
+      ::dup2(null, STDERR_FILENO);
+      const std::string binary = TestPaths::BinaryDir() + "/runaway", seed = std::to_string(kill + 1);
+      ::execl(binary.c_str(), binary.c_str(), "--headless", "--autoplay", "--levels", "1000", "--seed", seed.c_str(), "--data-dir",
+              data.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill << ": the game ended by itself with " << status;
+
+    const std::string when = "kill " + std::to_string(kill) + " after " + std::to_string(delay) + " ms";
+    Snapshot now = Read(store);
+    if (now.values.empty() && last.values.empty()) continue;  // killed before its first save
+    ASSERT_EQ(now.integrity, "ok") << when;
+    EXPECT_GE(now.Int("UILevelIndex", 1), last.Int("UILevelIndex", 1)) << when << ": the level reached went back";
+    const int coins = now.Int("PlayerCoinCount", 0);
+    EXPECT_GE(coins, 0) << when;
+    int unlocked = 0;
+    for (const char* key : {"SkinStates", "ThemeStates"}) {
+      const auto before = last.Unlocked(key), after = now.Unlocked(key);
+      for (size_t i = 0; i < before.size(); ++i) EXPECT_TRUE(i < after.size() && (!before[i] || after[i])) << when << ": " << key << " " << i << " was locked again";
+      unlocked += NewlyUnlocked(before, after);
+    }
+    EXPECT_GE(coins, last.Int("PlayerCoinCount", 0) - unlocked * kUnlockPrice) << when << ": coins were lost";
+    const int keys = now.Int("TotalCollectedKeyCount", 0);
+    EXPECT_TRUE(keys >= 0 && keys <= 2) << when << ": " << keys << " keys";
+    last = std::move(now);
+  }
+  EXPECT_GT(last.Int("UILevelIndex", 1), 1) << "the bot never won a level between the kills";
+}
