@@ -203,6 +203,8 @@ TEST(GameBinary, ARunThatCannotDoWhatItWasAskedExitsNonZeroWithItsMessage) {
     GameRun r = RunGame(c.args, c.env);
     EXPECT_EQ(r.exitCode, c.exitCode) << c.env << " " << c.args << ": " << r.output;
     EXPECT_NE(r.output.find(c.says), std::string::npos) << c.env << " " << c.args << ": " << r.output;
+    // A failed start leaves nothing behind, not even what a driver that made no context allocated.
+    EXPECT_EQ(r.output.find("LeakSanitizer"), std::string::npos) << c.env << " " << c.args << ": " << r.output;
   }
 }
 
