@@ -17,6 +17,7 @@ struct AppOptions {
   std::string audioOut;      ///< WAV of the mixer's output, rendered without a device (headless)
   float volume = 1.0f;       ///< [Limit: 0..1] the sound's master volume, as the player's settings give it
   bool fullscreen = false;
+  bool gles = false;         ///< render through OpenGL ES 3.0 instead of desktop OpenGL 3.3
   int windowWidth = 540;     ///< [Units: px]
   int windowHeight = 960;    ///< [Units: px]
   bool pauseOnBlur = true;

@@ -69,8 +69,14 @@ CommandLine::CommandLine() {
          o.windowHeight = static_cast<int>(h);
          return true;
        }});
+  Add({"--gles", "", "render with OpenGL ES 3.0, as on phones, instead of desktop OpenGL 3.3", "", Switch(o.gles)});
   Add({"--no-pause-on-blur", "", "keep running while the window is not focused", "", Switch(noPauseOnBlur_)});
   AddCheck([&o] { return o.headless && !o.screenshot.empty() ? std::string("--screenshot needs a window, so it cannot go with --headless") : std::string(); });
+  AddCheck([&o] {
+    if (o.gles && o.headless) return std::string("--gles needs a window, so it cannot go with --headless");
+    if (o.gles && !o.audioOut.empty()) return std::string("--gles needs a window, so it cannot go with --audio-out (a recording runs headless)");
+    return std::string();
+  });
 }
 
 void CommandLine::Add(Flag flag) { flags_.push_back(std::move(flag)); }

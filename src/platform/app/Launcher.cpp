@@ -119,8 +119,10 @@ int Launcher::Main(int argc, char** argv, const GameContent& content, const std:
     if (display && !(window = SdlApplication::Open(options, error))) why = "no window: " + error;
     // Without a window a run must still have a player or an end, or it would wait for ever.
     const bool playable = script || options.frames > 0 || (content.playsItself && content.playsItself());
-    if (!window && !options.screenshot.empty()) {
-      std::cerr << "runaway: " << why << ", and --screenshot needs a window\n";
+    // A run asked for a frame or for GLES would do neither without a window.
+    const char* needsWindow = !options.screenshot.empty() ? "--screenshot" : options.gles ? "--gles" : nullptr;
+    if (!window && needsWindow) {
+      std::cerr << "runaway: " << why << ", and " << needsWindow << " needs a window\n";
       return display ? 1 : 2;
     }
     if (!window && !playable) {

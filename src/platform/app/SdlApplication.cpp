@@ -56,6 +56,7 @@ std::unique_ptr<SdlApplication> SdlApplication::Open(const AppOptions& options, 
   o.width = options.windowWidth;
   o.height = options.windowHeight;
   o.fullscreen = options.fullscreen;
+  o.gles = options.gles;
   auto context = GlContext::Create(o, error);
   if (!context) {
     if (ownsSdl) SDL_Quit();

@@ -5,6 +5,9 @@
 #include <epoxy/gl.h>
 #include <link.h>
 
+#include <vector>
+
+#include "platform/core/Log.h"
 #include "platform/render/RenderDevice.h"
 
 namespace {
@@ -35,11 +38,17 @@ std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options, st
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
 
-  // Desktop GL 3.3 core first, then GLES 3.0 (what phones and some EGL setups offer).
-  const struct {
+  // Desktop GL 3.3 core first, then GLES 3.0 (what phones and some EGL setups offer); GLES
+  // alone when asked for, so that a GLES run never quietly renders through desktop GL.
+  struct Attempt {
     int profile, major, minor;
-  } attempts[] = {{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3}, {SDL_GL_CONTEXT_PROFILE_ES, 3, 0}};
-  for (const auto& a : attempts) {
+    const char* name;
+  };
+  const Attempt desktop = {SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, "an OpenGL 3.3 core"};
+  const Attempt es = {SDL_GL_CONTEXT_PROFILE_ES, 3, 0, "an OpenGL ES 3.0"};
+  std::vector<Attempt> attempts = {es};
+  if (!options.gles) attempts.insert(attempts.begin(), desktop);
+  for (const Attempt& a : attempts) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, a.profile);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, a.major);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, a.minor);
@@ -56,16 +65,24 @@ std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options, st
       continue;
     }
     ctx->context_ = SDL_GL_CreateContext(ctx->window_);
+    PinLoadedLibraries();  // a driver that made no context has allocated all the same
     if (ctx->context_) break;
-    error = std::string("cannot create a GL context: ") + SDL_GetError();
+    error = std::string("cannot create ") + a.name + " context: " + SDL_GetError();
     SDL_DestroyWindow(ctx->window_);
     ctx->window_ = nullptr;
   }
   if (!ctx->context_) return nullptr;
-  PinLoadedLibraries();
   SDL_GL_MakeCurrent(ctx->window_, ctx->context_);
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
   ctx->fullscreen_ = options.fullscreen;
+  // Which GL a run had belongs in its output (and tells a GLES run from a desktop one).
+  auto text = [](GLenum name) {
+    const GLubyte* s = glGetString(name);
+    return s ? std::string(reinterpret_cast<const char*>(s)) : std::string("unknown");
+  };
+  // A desktop version string is the bare number, a GLES one starts "OpenGL ES".
+  Log::Info(std::string("Rendering with ") + (epoxy_is_desktop_gl() ? "OpenGL " : "") + text(GL_VERSION) + " (" +
+            text(GL_RENDERER) + ")");
   ctx->device_ = std::make_unique<RenderDevice>();
   error.clear();
   return ctx;

@@ -1,6 +1,7 @@
 #pragma once
 // An SDL window with an OpenGL 3.3 core context (GLES 3.0 where that is what the platform
-// offers) and the render device on it. Hidden windows serve tests and screenshots.
+// offers, or when asked for) and the render device on it. Hidden windows serve tests and
+// screenshots.
 #include <memory>
 #include <string>
 
@@ -14,6 +15,8 @@ struct GlContextOptions {
   bool resizable = true;
   bool fullscreen = false;
   bool vsync = true;
+  /// OpenGL ES 3.0 only, as phones have it, with no desktop GL to fall back to.
+  bool gles = false;
 };
 
 class RenderDevice;

@@ -1,9 +1,7 @@
 // The built game binary: flags, exit codes and the run report.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,37 +10,17 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "GameRun.h"
 #include "TempFolder.h"
 #include "TestPaths.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-struct GameRun {
-  int exitCode;
-  std::string output;
-};
-
-// `env`: variables set for the game only ("TMPDIR=/x HOME=/y").
-GameRun RunGame(const std::string& args, const std::string& env = "") {
-  std::string cmd = (env.empty() ? "" : "env " + env + " ") + TestPaths::BinaryDir() + "/runaway " + args + " 2>&1";
-  GameRun r{-1, ""};
-  FILE* pipe = popen(cmd.c_str(), "r");
-  if (!pipe) return r;
-  std::array<char, 4096> buf;
-  while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) r.output.append(buf.data(), n);
-  int status = pclose(pipe);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
-
-}  // namespace
-
 TEST(GameBinary, HelpListsTheFlags) {
   GameRun r = RunGame("--help");
   EXPECT_EQ(r.exitCode, 0);
   for (const char* flag : {"--data-dir", "--headless", "--frames", "--autoplay", "--levels", "--layout", "--script", "--seed", "--screenshot",
-                           "--report", "--audio-out", "--fullscreen", "--window", "--capture", "--out"}) {
+                           "--report", "--audio-out", "--fullscreen", "--window", "--gles", "--capture", "--out"}) {
     EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
   }
 }
@@ -206,6 +184,9 @@ TEST(GameBinary, ARunThatCannotDoWhatItWasAskedExitsNonZeroWithItsMessage) {
   };
   const Case cases[] = {
       {"", "--headless --screenshot s.png" + data, 2, "--screenshot needs a window, so it cannot go with --headless"},
+      // Asked for GLES, a run never falls back to desktop GL or to no window at all.
+      {"MESA_GLES_VERSION_OVERRIDE=2.0", "--gles --frames 3" + data, 1, "cannot create an OpenGL ES 3.0 context"},
+      {noDisplay, "--gles --frames 3" + data, 2, "no display found (DISPLAY, WAYLAND_DISPLAY or SDL_VIDEODRIVER=offscreen), and --gles needs a window"},
       {noDisplay, "--frames 5 --screenshot s.png" + data, 2, "no display found (DISPLAY, WAYLAND_DISPLAY or SDL_VIDEODRIVER=offscreen), and --screenshot needs a window"},
       // Nobody to play and nothing to end it: it would wait for ever.
       {noDisplay, "", 2, "so nobody can play. To run without a window give --headless with\n--frames N, --script FILE or --autoplay"},
@@ -222,6 +203,8 @@ TEST(GameBinary, ARunThatCannotDoWhatItWasAskedExitsNonZeroWithItsMessage) {
     GameRun r = RunGame(c.args, c.env);
     EXPECT_EQ(r.exitCode, c.exitCode) << c.env << " " << c.args << ": " << r.output;
     EXPECT_NE(r.output.find(c.says), std::string::npos) << c.env << " " << c.args << ": " << r.output;
+    // A failed start leaves nothing behind, not even what a driver that made no context allocated.
+    EXPECT_EQ(r.output.find("LeakSanitizer"), std::string::npos) << c.env << " " << c.args << ": " << r.output;
   }
 }
 

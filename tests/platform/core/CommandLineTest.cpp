@@ -37,6 +37,8 @@ TEST(CommandLineFlags, BadFlagsAndValuesNameWhatIsWrong) {
       {{"--window", "540"}, "bad value '540' for --window"},
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--report", ""}, "bad value '' for --report"},
+      {{"--gles", "--headless"}, "--gles needs a window, so it cannot go with --headless"},
+      {{"--gles", "--audio-out", "a.wav"}, "--gles needs a window, so it cannot go with --audio-out"},
       // The game's flags are the game's: the engine alone knows none of them.
       {{"--autoplay"}, "unknown flag '--autoplay'"},
       {{"--layout", "3"}, "unknown flag '--layout'"},
