@@ -4,6 +4,7 @@
 
 #include "chasers/Agent.h"
 #include "flow/LevelManager.h"
+#include "persistence/DataModel.h"
 #include "persistence/LevelData.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -41,6 +42,8 @@ void GameManager::Update() {
     case GameStates::Success:
       gameStates = GameStates::Wait;
       LevelData::PassLevel();
+      // The levels won so far: the rating prompt and the progression event count from it.
+      TavoSDK::DataModel::CurrentLevel(LevelData::uILevelIndex - 1);
       SaveProgress();
       if (UIManager* ui = UIManager::Instance()) ui->SetSuccess();
       break;
