@@ -3,6 +3,7 @@
 // rewarded-video shows and completions, and how long the game ran before it quit (both to the
 // social manager only). The run time is measured from Init, on the wall clock.
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 #include "platform/core/Behaviour.h"
