@@ -18,10 +18,20 @@
 #include "platform/core/AssetPaths.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Time.h"
+#include "platform/sdk/EventLog.h"
 #include "platform/sdk/HouseAdVideo.h"
+#include "platform/sdk/LocalAnalytics.h"
+#include "platform/sdk/LocalAttribution.h"
+#include "platform/sdk/LocalGameAnalytics.h"
+#include "platform/sdk/LocalSocial.h"
 #include "platform/ui/EventSystem.h"
 #include "ui/InGameNotificationManager.h"
 #include "services/AdManager.h"
+#include "services/AppsFlyerManager.h"
+#include "services/FacebookManager.h"
+#include "services/FirebaseManager.h"
+#include "services/GAManager.h"
 #include "ui/LoadingScreen.h"
 #include "ui/UIManager.h"
 
@@ -38,6 +48,7 @@ void MainScene::Build(SceneSteps&) {
   InGameNotificationManager* toasts = ToastCanvas::Build();
   GoldCanvas::Build(hud->moneyText);
   DeviceLayouts::Build(hud->feverBarParentAnimator->transform(), toasts->ContainerCanvas);
+  BuildAnalytics();
   BuildAds();
   GameObject::Create("EventSystem")->AddComponent<EventSystem>();
   if (withDeveloperKeys) GameObject::Create("DeveloperKeys")->AddComponent<DeveloperKeys>();
@@ -82,6 +93,34 @@ void MainScene::BuildAds() {
   auto* ads = GameObject::Create("AdManager")->AddComponent<AdManager>();
   ads->IOS_APP_KEY = Settings::GetString("ads.iosAppKey");
   ads->ANDROID_APP_KEY = Settings::GetString("ads.androidAppKey");
+}
+
+void MainScene::BuildAnalytics() {
+  // Without a data folder (a test's bare engine) there is no event log and no remote
+  // configuration: events are dropped and the fetch finds nothing configured.
+  const std::filesystem::path folder = Application::persistentDataPath();
+  std::shared_ptr<EventLog> log;
+  GameObject* sdks = GameObject::Create("AnalyticsSdks");
+  auto* analytics = sdks->AddComponent<LocalAnalytics>();
+  if (!folder.empty()) {
+    log = std::make_shared<EventLog>((folder / EventLog::kFileName).string());
+    analytics->configFile = (folder / LocalAnalytics::kConfigFileName).string();
+  }
+  analytics->log = log;
+  sdks->AddComponent<LocalAttribution>()->log = log;
+  auto* social = sdks->AddComponent<LocalSocial>();
+  social->log = log;
+  social->appId = Settings::GetString("analytics.facebookAppId");
+  auto* gameAnalytics = sdks->AddComponent<LocalGameAnalytics>();
+  gameAnalytics->log = log;
+  gameAnalytics->gameKey = Settings::GetString("analytics.gameAnalyticsKey");
+
+  GameObject::Create("FirebaseManager")->AddComponent<FirebaseManager>();
+  auto* attribution = GameObject::Create("AppsFlyerManager")->AddComponent<AppsFlyerManager>();
+  attribution->devKey = Settings::GetString("analytics.appsFlyerDevKey");
+  attribution->appId = Settings::GetString("analytics.appsFlyerAppId");
+  GameObject::Create("FacebookManager")->AddComponent<FacebookManager>();
+  GameObject::Create("GAManager")->AddComponent<GAManager>();
 }
 
 std::string MainScene::MissingAssets() {

@@ -19,6 +19,9 @@ class MainScene {
   static std::string MissingAssets();
   /// Registers the builder under build index 0, and the level scene's under 1.
   static void Register();
+  /// The desktop's analytics SDKs, sharing one event log in the data folder, and the managers
+  /// that report through them, with their keys from the settings.
+  static void BuildAnalytics();
 
  private:
   /// The level manager with its loading screen and the layouts.

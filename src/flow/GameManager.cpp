@@ -4,15 +4,20 @@
 
 #include "chasers/Agent.h"
 #include "flow/LevelManager.h"
+#include "persistence/DataModel.h"
 #include "persistence/LevelData.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/sdk/GameAnalyticsSdk.h"
 #include "platform/ui/EventSystem.h"
 #include "runner/CameraFollow.h"
 #include "runner/Player.h"
 #include "services/AdManager.h"
+#include "services/AppsFlyerManager.h"
+#include "services/FacebookManager.h"
+#include "services/FirebaseManager.h"
 #include "ui/UIManager.h"
 #include "ui/ResolutionManager.h"
 
@@ -20,7 +25,11 @@ void GameManager::Start() {
   // The level manager loads the progress record, which every later step may read.
   if (LevelManager* levels = LevelManager::Instance()) levels->Init();
   if (UIManager* ui = UIManager::Instance()) ui->Init();
+  if (FirebaseManager::instance) FirebaseManager::instance->Init();
   if (AdManager::instance) AdManager::instance->Init();
+  if (AppsFlyerManager::instance) AppsFlyerManager::instance->Init();
+  if (FacebookManager::instance) FacebookManager::instance->Init();
+  if (GameAnalyticsSdk* gameAnalytics = GameAnalyticsSdk::Current()) gameAnalytics->Initialize();
   if (ResolutionManager::instance) ResolutionManager::instance->Init();
   Application::targetFrameRate = 60;
   gameStates = GameStates::Start;
@@ -41,7 +50,10 @@ void GameManager::Update() {
     case GameStates::Success:
       gameStates = GameStates::Wait;
       LevelData::PassLevel();
+      // The levels won so far: the rating prompt and the progression event count from it.
+      TavoSDK::DataModel::CurrentLevel(LevelData::uILevelIndex - 1);
       SaveProgress();
+      if (AppsFlyerManager::instance) AppsFlyerManager::instance->SendLevelEvent();
       if (UIManager* ui = UIManager::Instance()) ui->SetSuccess();
       break;
     case GameStates::Fail:

@@ -7,6 +7,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Time.h"
 #include "platform/sdk/RewardedVideoSdk.h"
+#include "services/AppsFlyerManager.h"
 #include "services/Reward.h"
 
 AdManager* AdManager::instance = nullptr;
@@ -72,11 +73,15 @@ void AdManager::ShowRewardedVideo() {
   }
 }
 
-void AdManager::OnVideoShow() { isRewardedCompleted = false; }
+void AdManager::OnVideoShow() {
+  isRewardedCompleted = false;
+  if (AppsFlyerManager::instance) AppsFlyerManager::instance->SendAdEvent(AppsFlyerManager::AdsEvents::Rewarded_Show);
+}
 
 void AdManager::OnVideoComplete(const std::string&) {
   // A reward reported after its video closed would pay at a later, stray close.
   if (videoUnderWay_) isRewardedCompleted = true;
+  if (AppsFlyerManager::instance) AppsFlyerManager::instance->SendAdEvent(AppsFlyerManager::AdsEvents::Rewarded_Completion);
 }
 
 void AdManager::OnVideoDismiss() {

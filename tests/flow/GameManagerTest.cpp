@@ -70,9 +70,10 @@ TEST_F(GameManagerTest, EachResultIsHandledOnceAndWrittenToTheStore) {
   struct Case {
     GameStates result;
     int levelAfter;
+    int levelsWon;  ///< the stored CurrentLevel
   };
   engine.RunFrame(kFrame);
-  for (Case c : {Case{GameStates::Success, 2}, Case{GameStates::Fail, 2}, Case{GameStates::Success, 3}}) {
+  for (Case c : {Case{GameStates::Success, 2, 1}, Case{GameStates::Fail, 2, 1}, Case{GameStates::Success, 3, 2}}) {
     LevelData::playerCoinCount += 50;
     gm->gameStates = c.result;
     for (int i = 0; i < 3; ++i) engine.RunFrame(kFrame);
@@ -80,6 +81,7 @@ TEST_F(GameManagerTest, EachResultIsHandledOnceAndWrittenToTheStore) {
     EXPECT_EQ(LevelData::uILevelIndex, c.levelAfter) << "the level advances once per won run";
     EXPECT_EQ(StoredInt("UILevelIndex", -1), c.levelAfter);
     EXPECT_EQ(StoredInt("PlayerCoinCount", -1), LevelData::playerCoinCount);
+    EXPECT_EQ(StoredInt("CurrentLevel", -1), c.levelsWon);
   }
 }
 

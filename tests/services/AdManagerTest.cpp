@@ -155,10 +155,7 @@ TEST(AdManagerTest, TheAppKeysReachTheSdkButNeverTheLog) {
     EXPECT_EQ(rig.ads->APP_KEY, "IOSKEY123") << "every platform but Android takes the iOS key";
     rig.ads->ShowRewardedVideo();  // none ready yet: the show fails
     rig.Seconds(AdRig::kLoad + 0.1f);
-    rig.Ask();
-    rig.Seconds(AdRig::kVideo + 0.1f);
-    rig.screen->RequestClose();
-    rig.Frames(2);
+    rig.WatchToTheEnd();
     EXPECT_EQ(rig.paid, 1);
   }
   Settings::Reset();

@@ -62,6 +62,13 @@ struct AdRig {
     ads->ShowRewardedVideo();
   }
   void Ask(AdType type = AdType::SuccessClaimX) { Ask(type, &paid); }
+  /// Asks for a ready video, lets it play to its end and closes it.
+  void WatchToTheEnd() {
+    Ask();
+    Seconds(kVideo + 0.1f);
+    screen->RequestClose();
+    Frames(2);
+  }
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
