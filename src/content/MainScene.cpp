@@ -7,6 +7,7 @@
 #include "content/HouseAdCanvas.h"
 #include "content/HudCanvas.h"
 #include "content/LevelScene.h"
+#include "content/RatingCanvas.h"
 #include "content/ResultCanvas.h"
 #include "content/ToastCanvas.h"
 #include "flow/DeveloperKeys.h"
@@ -18,10 +19,14 @@
 #include "platform/core/AssetPaths.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Settings.h"
+#include "platform/sdk/DesktopNotifications.h"
 #include "platform/sdk/HouseAdVideo.h"
+#include "platform/sdk/RatingPromptSdk.h"
 #include "platform/ui/EventSystem.h"
 #include "ui/InGameNotificationManager.h"
 #include "services/AdManager.h"
+#include "services/LocalNotiManager.h"
+#include "services/RateboxManager.h"
 #include "ui/LoadingScreen.h"
 #include "ui/UIManager.h"
 
@@ -39,6 +44,7 @@ void MainScene::Build(SceneSteps&) {
   GoldCanvas::Build(hud->moneyText);
   DeviceLayouts::Build(hud->feverBarParentAnimator->transform(), toasts->ContainerCanvas);
   BuildAds();
+  BuildReminders(*hud);
   GameObject::Create("EventSystem")->AddComponent<EventSystem>();
   if (withDeveloperKeys) GameObject::Create("DeveloperKeys")->AddComponent<DeveloperKeys>();
 }
@@ -82,6 +88,19 @@ void MainScene::BuildAds() {
   auto* ads = GameObject::Create("AdManager")->AddComponent<AdManager>();
   ads->IOS_APP_KEY = Settings::GetString("ads.iosAppKey");
   ads->ANDROID_APP_KEY = Settings::GetString("ads.androidAppKey");
+}
+
+void MainScene::BuildReminders(UIManager& hud) {
+  RatingCanvas::Build();
+  GameObject* rating = GameObject::Create("RateboxManager");
+  rating->AddComponent<RatingPromptSettings>();
+  rating->AddComponent<RateboxManager>();
+  // A won level is the moment to ask.
+  hud.onSuccessPanelShown.push_back([] {
+    if (RateboxManager::instance) RateboxManager::instance->Show();
+  });
+  GameObject::Create("LocalNotifications")->AddComponent<DesktopNotifications>();
+  GameObject::Create("LocalNotiManager")->AddComponent<LocalNotiManager>();
 }
 
 std::string MainScene::MissingAssets() {

@@ -13,6 +13,8 @@
 #include "runner/CameraFollow.h"
 #include "runner/Player.h"
 #include "services/AdManager.h"
+#include "services/LocalNotiManager.h"
+#include "services/RateboxManager.h"
 #include "ui/UIManager.h"
 #include "ui/ResolutionManager.h"
 
@@ -21,6 +23,8 @@ void GameManager::Start() {
   if (LevelManager* levels = LevelManager::Instance()) levels->Init();
   if (UIManager* ui = UIManager::Instance()) ui->Init();
   if (AdManager::instance) AdManager::instance->Init();
+  if (RateboxManager::instance) RateboxManager::instance->Init();
+  if (LocalNotiManager::instance) LocalNotiManager::instance->Init();
   if (ResolutionManager::instance) ResolutionManager::instance->Init();
   Application::targetFrameRate = 60;
   gameStates = GameStates::Start;
