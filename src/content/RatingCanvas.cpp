@@ -17,7 +17,6 @@
 namespace {
 const Color kCard = Color::FromBytes(255, 250, 240);
 const Color kInk = Color::FromBytes(40, 50, 90);
-const Color kGold = Color::FromBytes(255, 196, 40);
 const Color kGreen = Color::FromBytes(70, 200, 90);
 const Color kBlue = Color::FromBytes(70, 150, 240);
 const Color kGrey = Color::FromBytes(150, 155, 170);
@@ -60,8 +59,9 @@ RatingDialog* RatingCanvas::Build() {
   root->SetLayer(Layers::UI);
   root->AddComponent<Canvas>()->sortOrder = kSortOrder;
   auto* dialog = root->AddComponent<RatingDialog>();
-  dialog->starLit = kGold;
-  dialog->starDim = Color::FromBytes(210, 212, 222);
+  // The star sprite is gold of itself; a dim star is a faint shadow of it.
+  dialog->starLit = Color::white();
+  dialog->starDim = Color(0.25f, 0.27f, 0.38f, 0.35f);
   const Ref<RatingDialog> owner(dialog);
 
   RectTransform* panel = RectTransform::CreateStretched("RatingPanel", root->transform());
@@ -74,7 +74,7 @@ RatingDialog* RatingCanvas::Build() {
   CanvasWidgets::AddImage(RectTransform::CreateAnchored("Face", card->transform(), {0.5f, 0.5f}, Vector2::zero(), {920, 1000}), Sprites::Get("panel"), kCard,
                           Image::Type::Sliced);
   Transform* c = card->transform();
-  CanvasWidgets::AddText(RectTransform::CreateAnchored("Title", c, {0.5f, 0.5f}, {0, 370}, {860, 120}), "ENJOYING RUNAWAY?", 76);
+  CanvasWidgets::AddText(RectTransform::CreateAnchored("Title", c, {0.5f, 0.5f}, {0, 370}, {860, 120}), "ENJOYING RUNAWAY?", 64);
   Text* ask = CanvasWidgets::AddText(RectTransform::CreateAnchored("Ask", c, {0.5f, 0.5f}, {0, 250}, {860, 80}), "Tap the stars to rate the game", 46, Color(0, 0, 0, 0));
   ask->color = kInk;
   BuildStars(*dialog, c);

@@ -182,15 +182,20 @@ TEST_F(MainSceneTest, TheHouseAdTakesThePressesMeantForTheHudUntilItsEarlyCloseH
   EXPECT_EQ(finalState, GameStates::Play);
 }
 
-TEST_F(MainSceneTest, AWonLevelAsksForARatingFromCurrentLevelFour) {
+TEST_F(MainSceneTest, AWonLevelAsksForARatingFromCurrentLevelFourAndTheRKeyAtAnyLevel) {
   MainScene::withDeveloperKeys = true;
-  for (const auto& [currentLevel, shown] : {std::pair{3, false}, std::pair{4, true}}) {
+  struct Case {
+    int currentLevel;
+    const char* script;
+    bool shown;
+  };
+  // The success panel comes 2 s after the win.
+  for (const Case& c : {Case{3, "0.4 key n\n", false}, Case{4, "0.4 key n\n", true}, Case{0, "0.4 key r\n", true}}) {
     TavoSDK::DataModel::defaults.clear();
-    TavoSDK::DataModel::CurrentLevel(currentLevel);
+    TavoSDK::DataModel::CurrentLevel(c.currentLevel);
     bool open = false;
-    // The success panel comes 2 s after the win.
-    Play("0.4 key n\n", 200, nullptr, [&open] { open = FindObjectOfType<RatingDialog>()->isOpen(); });
-    EXPECT_EQ(open, shown) << "CurrentLevel " << currentLevel;
+    Play(c.script, 200, nullptr, [&open] { open = FindObjectOfType<RatingDialog>()->isOpen(); });
+    EXPECT_EQ(open, c.shown) << "CurrentLevel " << c.currentLevel << ", " << c.script;
   }
   TavoSDK::DataModel::defaults.clear();
 }
