@@ -30,9 +30,9 @@ std::string Consume(DBusError& error, const std::string& what) {
   dbus_error_free(&error);
   return text;
 }
-
-bool Utf8(const std::string& text) { return dbus_validate_utf8(text.c_str(), nullptr) && text.find('\0') == std::string::npos; }
 }  // namespace
+
+bool DbusNotifications::Utf8(const std::string& text) { return text.find('\0') == std::string::npos && dbus_validate_utf8(text.c_str(), nullptr); }
 
 std::unique_ptr<DbusNotifications> DbusNotifications::Connect(std::string& why) {
   const std::string address = SessionAddress(why);

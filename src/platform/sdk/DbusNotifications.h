@@ -25,6 +25,8 @@ class DbusNotifications {
   /// Shows one notification; its id, or nothing with `why` set (no notification server, text
   /// that is not UTF-8).
   std::optional<uint32_t> Notify(const std::string& summary, const std::string& body, const std::string& icon, std::string& why);
+  /// Text the bus can carry: UTF-8 without NUL bytes.
+  static bool Utf8(const std::string& text);
   /// Closes a shown notification; one already gone is no error.
   void Close(uint32_t id);
 

@@ -93,7 +93,8 @@ void DesktopNotifications::Store() {
       list.push_back({{"title", n.title}, {"text", n.text}, {"due", n.due}, {"smallIcon", n.smallIcon}, {"largeIcon", n.largeIcon}, {"customData", n.customData}});
     }
   }
-  if (!list.empty()) PlayerPrefs::SetString(kStoreKey, list.dump());
+  // Text that is not UTF-8 is stored with its bad bytes replaced, never refused.
+  if (!list.empty()) PlayerPrefs::SetString(kStoreKey, list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
   if (!PlayerPrefs::Save()) Log::Warning("Local notifications: the schedule is not saved yet; the store cannot be written right now and the game tries again.");
 }
 
@@ -130,6 +131,10 @@ int DesktopNotifications::ShowDue() {
 }
 
 void DesktopNotifications::Show(const Scheduled& n) {
+  if (!DbusNotifications::Utf8(n.title) || !DbusNotifications::Utf8(n.text) || !DbusNotifications::Utf8(n.smallIcon)) {
+    Log::Warning("Notification that is not UTF-8 text, which no desktop shows: " + n.title + " " + n.text);
+    return;
+  }
   if (!bus_ && noDesktop_.empty()) bus_ = DbusNotifications::Connect(noDesktop_);
   if (bus_) {
     std::string why;
