@@ -5,6 +5,7 @@
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/sdk/HouseAdScreen.h"
+#include "platform/sdk/RatingDialog.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/UIManager.h"
@@ -29,6 +30,12 @@ void ResultPanelPlayer::Note(const char* screen) {
 }
 
 GameObject* ResultPanelPlayer::NextButton() {
+  // The dialog's veil takes every press: nothing under it can be answered first.
+  if (GameObject* later = RatingLater()) {
+    if (!ratingSeen_) Note("rating");
+    ratingSeen_ = true;
+    return later;
+  }
   if (GameObject* close = RewardedVideoClose()) {
     if (!videoOpened_) Note("video");
     videoOpened_ = true;
@@ -87,7 +94,7 @@ void ResultPanelPlayer::Tap(GameObject* root) {
   // The close button shows only once the video has played to its end.
   if (root == RewardedVideoClose()) {
     watchedVideo_ = true;
-  } else {
+  } else if (root != RatingLater()) {
     pressedPanel_ = true;
   }
   tappedAt_ = Time::unscaledTime;
@@ -99,4 +106,11 @@ GameObject* ResultPanelPlayer::RewardedVideoClose() {
   if (!screen || !screen->isOpen() || !screen->closeButton) return nullptr;
   GameObject* close = screen->closeButton.get();
   return close->activeInHierarchy() ? close : nullptr;
+}
+
+GameObject* ResultPanelPlayer::RatingLater() {
+  RatingDialog* dialog = FindObjectOfType<RatingDialog>();
+  if (!dialog || !dialog->isOpen() || !dialog->laterRoot) return nullptr;
+  GameObject* later = dialog->laterRoot.get();
+  return later->activeInHierarchy() ? later : nullptr;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Plays a result panel through the pointer, as a player would: waits until the chosen button
 // has popped in, taps it, sits through the rewarded video and closes it when its close button
-// shows, and after a "TRY AGAIN" takes the way that needs no video.
+// shows, and after a "TRY AGAIN" takes the way that needs no video. A rating dialog that opens
+// over the panel is answered "Later" first.
 #include <string>
 
 class GameObject;
@@ -19,7 +20,7 @@ class ResultPanelPlayer {
   /// was watched to its end for it.
   Choice choice() const { return choice_; }
   bool watchedVideo() const { return watchedVideo_; }
-  /// The screens passed through, in order ("success", "fail", "video").
+  /// The screens passed through, in order ("success", "fail", "rating", "video").
   const std::string& screens() const { return screens_; }
 
   /// From a button being pressable to the tap [Units: s, unscaled].
@@ -35,12 +36,15 @@ class ResultPanelPlayer {
   void Note(const char* screen);
   /// The rewarded video's close button while it shows, else nullptr.
   static GameObject* RewardedVideoClose();
+  /// The rating dialog's "Later" while the dialog shows, else nullptr.
+  static GameObject* RatingLater();
 
   Choice choice_ = Choice::Retry;
   bool pressedPanel_ = false;
   bool watchedVideo_ = false;
   /// A video opened after the panel's button was tapped.
   bool videoOpened_ = false;
+  bool ratingSeen_ = false;
   /// Unscaled time of the last tap.
   double tappedAt_ = 0.0;
   /// The button being waited on, and since when it has been pressable [-1: not yet].

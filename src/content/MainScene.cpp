@@ -7,6 +7,7 @@
 #include "content/HouseAdCanvas.h"
 #include "content/HudCanvas.h"
 #include "content/LevelScene.h"
+#include "content/RatingCanvas.h"
 #include "content/ResultCanvas.h"
 #include "content/ToastCanvas.h"
 #include "flow/DeveloperKeys.h"
@@ -19,12 +20,14 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
+#include "platform/sdk/DesktopNotifications.h"
 #include "platform/sdk/EventLog.h"
 #include "platform/sdk/HouseAdVideo.h"
 #include "platform/sdk/LocalAnalytics.h"
 #include "platform/sdk/LocalAttribution.h"
 #include "platform/sdk/LocalGameAnalytics.h"
 #include "platform/sdk/LocalSocial.h"
+#include "platform/sdk/RatingPromptSdk.h"
 #include "platform/ui/EventSystem.h"
 #include "ui/InGameNotificationManager.h"
 #include "services/AdManager.h"
@@ -32,6 +35,8 @@
 #include "services/FacebookManager.h"
 #include "services/FirebaseManager.h"
 #include "services/GAManager.h"
+#include "services/LocalNotiManager.h"
+#include "services/RateboxManager.h"
 #include "ui/LoadingScreen.h"
 #include "ui/UIManager.h"
 
@@ -50,6 +55,7 @@ void MainScene::Build(SceneSteps&) {
   DeviceLayouts::Build(hud->feverBarParentAnimator->transform(), toasts->ContainerCanvas);
   BuildAnalytics();
   BuildAds();
+  BuildReminders(*hud);
   GameObject::Create("EventSystem")->AddComponent<EventSystem>();
   if (withDeveloperKeys) GameObject::Create("DeveloperKeys")->AddComponent<DeveloperKeys>();
 }
@@ -121,6 +127,19 @@ void MainScene::BuildAnalytics() {
   attribution->appId = Settings::GetString("analytics.appsFlyerAppId");
   GameObject::Create("FacebookManager")->AddComponent<FacebookManager>();
   GameObject::Create("GAManager")->AddComponent<GAManager>();
+}
+
+void MainScene::BuildReminders(UIManager& hud) {
+  RatingCanvas::Build();
+  GameObject* rating = GameObject::Create("RateboxManager");
+  rating->AddComponent<RatingPromptSettings>();
+  rating->AddComponent<RateboxManager>();
+  // A won level is the moment to ask.
+  hud.onSuccessPanelShown.push_back([] {
+    if (RateboxManager::instance) RateboxManager::instance->Show();
+  });
+  GameObject::Create("LocalNotifications")->AddComponent<DesktopNotifications>();
+  GameObject::Create("LocalNotiManager")->AddComponent<LocalNotiManager>();
 }
 
 std::string MainScene::MissingAssets() {

@@ -4,6 +4,8 @@
 
 #include "platform/core/Scene.h"
 
+class UIManager;
+
 class MainScene {
  public:
   static constexpr int kBuildIndex = 0;
@@ -28,4 +30,7 @@ class MainScene {
   static void BuildLevelManager();
   /// The house ads' screen and SDK, and the ad manager, set up from the settings.
   static void BuildAds();
+  /// The rating dialog and its manager, asked when the success panel appears; the desktop's
+  /// notifications and the reminders' manager.
+  static void BuildReminders(UIManager& hud);
 };

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/sdk/RatingPromptSdk.h"
 #include "platform/ui/Text.h"
 #include "services/AdManager.h"
 #include "services/Reward.h"
@@ -36,6 +37,10 @@ void DeveloperKeys::Update() {
     Reward::callback = nullptr;
     Log::Info(std::string("Developer key: a rewarded video is asked for") + (AdManager::instance->IsRewardedReady() ? "." : ", but none is ready."));
     AdManager::instance->ShowRewardedVideo();
+  }
+  if (Input::GetKeyDown(KeyCode::R)) {
+    // Straight to the plugin: its own answers and cool-down still hold, the level does not.
+    if (RatingPromptSdk* rating = RatingPromptSdk::Current()) rating->Show();
   }
   if (Input::GetKeyDown(KeyCode::W) && InGameNotificationManager::instance) {
     InGameNotificationManager::instance->SendANoti(static_cast<NotiMessages>(nextToast_));

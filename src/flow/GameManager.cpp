@@ -18,6 +18,8 @@
 #include "services/AppsFlyerManager.h"
 #include "services/FacebookManager.h"
 #include "services/FirebaseManager.h"
+#include "services/LocalNotiManager.h"
+#include "services/RateboxManager.h"
 #include "ui/UIManager.h"
 #include "ui/ResolutionManager.h"
 
@@ -29,6 +31,8 @@ void GameManager::Start() {
   if (AdManager::instance) AdManager::instance->Init();
   if (AppsFlyerManager::instance) AppsFlyerManager::instance->Init();
   if (FacebookManager::instance) FacebookManager::instance->Init();
+  if (RateboxManager::instance) RateboxManager::instance->Init();
+  if (LocalNotiManager::instance) LocalNotiManager::instance->Init();
   if (GameAnalyticsSdk* gameAnalytics = GameAnalyticsSdk::Current()) gameAnalytics->Initialize();
   if (ResolutionManager::instance) ResolutionManager::instance->Init();
   Application::targetFrameRate = 60;

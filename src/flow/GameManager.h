@@ -20,8 +20,9 @@ class GameManager : public Singleton::Singleton<GameManager> {
   std::vector<Ref<GameObject>> agents;
   GameStates gameStates = GameStates::Wait;
 
-  /// Start-up: loads the progress record, fills the HUD from it, starts the remote configuration, the rewarded videos
-  /// and the analytics services, asks for 60 frames per second, sets Start and asks for the first level scene.
+  /// Start-up: loads the progress record, fills the HUD from it, starts the remote configuration, the rewarded videos,
+  /// the analytics services, the rating prompt and the reminders, asks for 60 frames per second, sets Start and asks
+  /// for the first level scene.
   void Start() override;
   /// One step of the state machine.
   void Update() override;

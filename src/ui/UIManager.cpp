@@ -181,6 +181,11 @@ void UIManager::SetSuccess() {
       if (go) go->transform()->SetLocalScale(Vector3::zero());
     }
     SetSuccessPanel(true);
+    // A copy: a listener may add listeners.
+    std::vector<std::function<void()>> shown = onSuccessPanelShown;
+    for (auto& listener : shown) {
+      if (listener) listener();
+    }
     PopIn(successText, 0.5f, 0.5f);
     PopIn(moneyButton_Ad, 0.5f, 0.5f);
     PopIn(moneyButton, 2.0f, 0.5f);

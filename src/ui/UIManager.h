@@ -94,6 +94,8 @@ class UIManager : public Singleton::Singleton<UIManager> {
   GameObject* roadMap = nullptr;
   /// A claim is in progress: further claim presses are ignored.
   bool moneyCollected = false;
+  /// Editor-set: run when the success panel has appeared (the rating prompt asks there).
+  std::vector<std::function<void()>> onSuccessPanelShown;
   /// The chest room's stage, shown when the room opens; none until the room exists.
   GameObject* keyManager_UI3D = nullptr;
 

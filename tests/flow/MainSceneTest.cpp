@@ -4,9 +4,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "content/MainScene.h"
 #include "flow/GameManager.h"
+#include "persistence/DataModel.h"
 #include "persistence/LevelData.h"
 #include "platform/app/HeadlessApplication.h"
 #include "platform/app/RunReport.h"
@@ -20,7 +24,9 @@
 #include "platform/ui/Text.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/sdk/DesktopNotifications.h"
 #include "platform/sdk/HouseAdScreen.h"
+#include "platform/sdk/RatingDialog.h"
 #include "ui/UIManager.h"
 #include "TempFolder.h"
 
@@ -174,4 +180,33 @@ TEST_F(MainSceneTest, TheHouseAdTakesThePressesMeantForTheHudUntilItsEarlyCloseH
          EXPECT_TRUE(UIManager::Instance()->isSettingsOpen) << "only the press after the ad reached the gear";
        });
   EXPECT_EQ(finalState, GameStates::Play);
+}
+
+TEST_F(MainSceneTest, AWonLevelAsksForARatingFromCurrentLevelFourAndTheRKeyAtAnyLevel) {
+  MainScene::withDeveloperKeys = true;
+  struct Case {
+    int currentLevel;
+    const char* script;
+    bool shown;
+  };
+  // The success panel comes 2 s after the win.
+  for (const Case& c : {Case{3, "0.4 key n\n", false}, Case{4, "0.4 key n\n", true}, Case{0, "0.4 key r\n", true}}) {
+    TavoSDK::DataModel::defaults.clear();
+    TavoSDK::DataModel::CurrentLevel(c.currentLevel);
+    bool open = false;
+    Play(c.script, 200, nullptr, [&open] { open = FindObjectOfType<RatingDialog>()->isOpen(); });
+    EXPECT_EQ(open, c.shown) << "CurrentLevel " << c.currentLevel << ", " << c.script;
+  }
+  TavoSDK::DataModel::defaults.clear();
+}
+
+TEST_F(MainSceneTest, LosingFocusKeepsSevenRemindersInTheStoreAndRegainingItCancelsThem) {
+  auto stored = [] {
+    const auto list = nlohmann::json::parse(PlayerPrefs::GetString(DesktopNotifications::kStoreKey, "[]"), nullptr, false);
+    return list.is_array() ? list.size() : 0;
+  };
+  Play("1.0 focus off\n", 90);
+  EXPECT_EQ(stored(), 7u);
+  Play("1.0 focus off\n1.2 focus on\n", 90);
+  EXPECT_EQ(stored(), 0u);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Wall clocks for the platform delay: the steady clock of the machine, or a manual clock that
-// tests move by hand.
+// Wall clocks: the steady clock of the machine for the platform delay, the calendar clock for
+// times that must mean the same after a restart, or a manual clock that tests move by hand.
 
 class Clock {
  public:
@@ -12,6 +12,15 @@ class Clock {
 class SteadyClock final : public Clock {
  public:
   double Now() const override;
+};
+
+/// Seconds since the Unix epoch by the system's calendar: a time stored in the save file means
+/// the same moment in the next run. It may jump when the user sets the system clock.
+class CalendarClock final : public Clock {
+ public:
+  double Now() const override;
+  /// The one the game uses.
+  static const CalendarClock& Get();
 };
 
 /// A clock that moves only when told. While a ManualClock drives the delays, Advance fires the
