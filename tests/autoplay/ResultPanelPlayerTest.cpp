@@ -35,8 +35,8 @@ class ResultPanelPlayerTest : public TempFolderTest {
 };
 
 TEST_F(ResultPanelPlayerTest, AnswersTheRatingDialogLaterAndPlaysOn) {
-  // The rating is due from the first won level on.
-  TavoSDK::DataModel::CurrentLevel(4);
+  // The rating is due from the first won level on: winning level 4 stores CurrentLevel 4.
+  PlayerPrefs::SetInt("UILevelIndex", 4);
   AutoplayBot bot;
   bot.levels = 3;
   MainScene::chosenLayout = 0;

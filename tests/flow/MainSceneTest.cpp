@@ -185,17 +185,18 @@ TEST_F(MainSceneTest, TheHouseAdTakesThePressesMeantForTheHudUntilItsEarlyCloseH
 TEST_F(MainSceneTest, AWonLevelAsksForARatingFromCurrentLevelFourAndTheRKeyAtAnyLevel) {
   MainScene::withDeveloperKeys = true;
   struct Case {
-    int currentLevel;
+    int levelReached;  // a win there stores one less as CurrentLevel
     const char* script;
     bool shown;
   };
   // The success panel comes 2 s after the win.
-  for (const Case& c : {Case{3, "0.4 key n\n", false}, Case{4, "0.4 key n\n", true}, Case{0, "0.4 key r\n", true}}) {
+  for (const Case& c : {Case{3, "0.4 key n\n", false}, Case{4, "0.4 key n\n", true}, Case{1, "0.4 key r\n", true}}) {
     TavoSDK::DataModel::defaults.clear();
-    TavoSDK::DataModel::CurrentLevel(c.currentLevel);
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetInt("UILevelIndex", c.levelReached);
     bool open = false;
     Play(c.script, 200, nullptr, [&open] { open = FindObjectOfType<RatingDialog>()->isOpen(); });
-    EXPECT_EQ(open, c.shown) << "CurrentLevel " << c.currentLevel << ", " << c.script;
+    EXPECT_EQ(open, c.shown) << "level " << c.levelReached << ", " << c.script;
   }
   TavoSDK::DataModel::defaults.clear();
 }
