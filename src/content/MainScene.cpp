@@ -9,6 +9,7 @@
 #include "content/LevelScene.h"
 #include "content/ResultCanvas.h"
 #include "content/ToastCanvas.h"
+#include "content/WardrobeCanvas.h"
 #include "flow/DeveloperKeys.h"
 #include "flow/GameManager.h"
 #include "flow/LayoutFile.h"
@@ -36,7 +37,8 @@ void MainScene::Build(SceneSteps&) {
   UIManager* hud = HudCanvas::Build();
   ResultCanvas::Build(*hud);
   InGameNotificationManager* toasts = ToastCanvas::Build();
-  GoldCanvas::Build(hud->moneyText);
+  UIGoldManager* gold = GoldCanvas::Build(hud->moneyText);
+  WardrobeCanvas::Build(*hud, gold);
   DeviceLayouts::Build(hud->feverBarParentAnimator->transform(), toasts->ContainerCanvas);
   BuildAds();
   GameObject::Create("EventSystem")->AddComponent<EventSystem>();

@@ -13,6 +13,7 @@
 #include "runner/CameraFollow.h"
 #include "runner/Player.h"
 #include "services/AdManager.h"
+#include "ui/SkinManager.h"
 #include "ui/UIManager.h"
 #include "ui/ResolutionManager.h"
 
@@ -20,6 +21,7 @@ void GameManager::Start() {
   // The level manager loads the progress record, which every later step may read.
   if (LevelManager* levels = LevelManager::Instance()) levels->Init();
   if (UIManager* ui = UIManager::Instance()) ui->Init();
+  if (SkinManager* wardrobe = SkinManager::Instance()) wardrobe->Init();
   if (AdManager::instance) AdManager::instance->Init();
   if (ResolutionManager::instance) ResolutionManager::instance->Init();
   Application::targetFrameRate = 60;
