@@ -159,12 +159,14 @@ TEST_F(SkinManagerTest, RefusedPressesToastWhyAndChangeNothing) {
            Case{"a buy during the search", 1200, {2, 4, 7}, true, unlock, "NOT READY!"},
            Case{"a tab during the search", 600, {2, 4, 7}, true, [](SkinManager& w) { w.OnTabClick(kThemes); }, "NOT READY!"},
            Case{"an item during the search", 600, {2, 4, 7}, true, [](SkinManager& w) { w.OnClickItem(1); }, "NOT READY!"},
+           Case{"closing during the search", 600, {2, 4, 7}, true, [](SkinManager& w) { w.OnHideClick(); }, "NOT READY!"},
        }) {
     SCOPED_TRACE(c.name);
     LockOnly(kSkins, c.locked);
     LevelData::playerCoinCount = c.coins;
     LevelData::selectedSkinIndex = 0;
     wardrobe->Init();
+    ui->OnShowInventoryDown();
     if (c.searching) wardrobe->OnUnlockClick();
     const std::vector<int> states = LevelData::skinStates;
     const int coins = LevelData::playerCoinCount;
@@ -174,6 +176,7 @@ TEST_F(SkinManagerTest, RefusedPressesToastWhyAndChangeNothing) {
     EXPECT_EQ(LevelData::skinStates, states);
     EXPECT_EQ(wardrobe->selectedTabIndex, kSkins);
     EXPECT_EQ(LevelData::selectedSkinIndex, 0);
+    EXPECT_TRUE(wardrobe->skinCanvas->activeSelf()) << "the wardrobe stays open";
     Wait(1.0);  // any search ends
   }
 }
