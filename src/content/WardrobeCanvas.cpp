@@ -140,7 +140,7 @@ void BuildButtons(SkinManager& w, Transform* sheet) {
   });
   w.UnlockButton = unlock->transform()->parent()->gameObject();
   Caption(unlock, "UNLOCK", 0);
-  Price(unlock, LevelData::UnlockCoinCount > 0 ? LevelData::UnlockCoinCount : 600);
+  Price(unlock, LevelData::kUnlockPrice);
 
   RectTransform* claim = SheetButton("ClaimButton", sheet, {215, kButtonRowY}, kBlue, [owner] {
     if (owner) owner->OnClaimClick();
