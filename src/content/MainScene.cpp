@@ -10,6 +10,7 @@
 #include "content/RatingCanvas.h"
 #include "content/ResultCanvas.h"
 #include "content/ToastCanvas.h"
+#include "content/WardrobeCanvas.h"
 #include "flow/DeveloperKeys.h"
 #include "flow/GameManager.h"
 #include "flow/LayoutFile.h"
@@ -51,7 +52,8 @@ void MainScene::Build(SceneSteps&) {
   UIManager* hud = HudCanvas::Build();
   ResultCanvas::Build(*hud);
   InGameNotificationManager* toasts = ToastCanvas::Build();
-  GoldCanvas::Build(hud->moneyText);
+  UIGoldManager* gold = GoldCanvas::Build(hud->moneyText);
+  WardrobeCanvas::Build(*hud, gold);
   DeviceLayouts::Build(hud->feverBarParentAnimator->transform(), toasts->ContainerCanvas);
   BuildAnalytics();
   BuildAds();

@@ -20,6 +20,7 @@
 #include "services/FirebaseManager.h"
 #include "services/LocalNotiManager.h"
 #include "services/RateboxManager.h"
+#include "ui/SkinManager.h"
 #include "ui/UIManager.h"
 #include "ui/ResolutionManager.h"
 
@@ -34,6 +35,7 @@ void GameManager::Start() {
   if (RateboxManager::instance) RateboxManager::instance->Init();
   if (LocalNotiManager::instance) LocalNotiManager::instance->Init();
   if (GameAnalyticsSdk* gameAnalytics = GameAnalyticsSdk::Current()) gameAnalytics->Initialize();
+  if (SkinManager* wardrobe = SkinManager::Instance()) wardrobe->Init();
   if (ResolutionManager::instance) ResolutionManager::instance->Init();
   Application::targetFrameRate = 60;
   gameStates = GameStates::Start;

@@ -21,8 +21,8 @@ class GameManager : public Singleton::Singleton<GameManager> {
   GameStates gameStates = GameStates::Wait;
 
   /// Start-up: loads the progress record, fills the HUD from it, starts the remote configuration, the rewarded videos,
-  /// the analytics services, the rating prompt and the reminders, asks for 60 frames per second, sets Start and asks
-  /// for the first level scene.
+  /// the analytics services, the rating prompt and the reminders, fills the wardrobe, asks for 60 frames per second,
+  /// sets Start and asks for the first level scene.
   void Start() override;
   /// One step of the state machine.
   void Update() override;

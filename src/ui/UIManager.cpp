@@ -18,6 +18,7 @@
 #include "services/AdManager.h"
 #include "services/Reward.h"
 #include "ui/InGameNotificationManager.h"
+#include "ui/SkinManager.h"
 #include "ui/UIGoldManager.h"
 
 namespace {
@@ -138,6 +139,14 @@ void UIManager::OnSoundDown() {
   ShowToggle(soundImageRef, !LevelData::isSoundOpen, soundActive, soundInactive);
   LevelData::isSoundOpen = !LevelData::isSoundOpen;
   ApplySound();
+}
+
+void UIManager::OnShowInventoryDown() {
+  if (GameManager* gm = GameManager::Instance()) gm->gameStates = GameStates::Wait;
+  SetUnEssantialUIElems(false);
+  SetActive(skinManager_UI2D, true);
+  SetActive(skinManager_UI3D, true);
+  if (SkinManager* wardrobe = SkinManager::Instance()) wardrobe->OnUIOpenDown();
 }
 
 void UIManager::ApplySound() {

@@ -11,16 +11,9 @@
 
 namespace {
 
-enum class Hat { None, Cap, ChefHat, Crown, Headband, PirateHat, Antenna, Beanie };
-enum class Hair { None, Short, Mohawk, Long };
-
-struct Look {
-  const char* name;
-  Color skin, shirt, pants, shoes, hair, hat, eyes;
-  Hat hatKind;
-  Hair hairKind;
-  bool backpack;
-};
+using Look = RunnerSkins::Look;
+using Hat = RunnerSkins::Hat;
+using Hair = RunnerSkins::Hair;
 
 constexpr Color kPeach = Color::FromBytes(255, 206, 170);
 constexpr Color kTan = Color::FromBytes(205, 150, 110);
@@ -40,7 +33,8 @@ const Look kLooks[RunnerSkins::kCount] = {
      Color::FromBytes(255, 200, 0), kInk, Hat::Crown, Hair::Long, false},
     {"Robot", Color::FromBytes(200, 205, 215), Color::FromBytes(90, 140, 200), Color::FromBytes(120, 125, 140), kInk, kInk,
      Color::FromBytes(255, 60, 60), Color::FromBytes(40, 240, 255), Hat::Antenna, Hair::None, true},
-    {"Pirate", kTan, Color::FromBytes(250, 250, 245), Color::FromBytes(110, 70, 40), kInk, kInk, kInk, kInk, Hat::PirateHat, Hair::Long,
+    // A teal coat, so the pirate never reads as the chef in white.
+    {"Pirate", kTan, Color::FromBytes(30, 125, 135), Color::FromBytes(110, 70, 40), kInk, kInk, kInk, kInk, Hat::PirateHat, Hair::Long,
      false},
 };
 
@@ -202,6 +196,8 @@ std::shared_ptr<const AnimatorController> RunnerSkins::Controller() {
   }
   return controller;
 }
+
+const RunnerSkins::Look& RunnerSkins::LookOf(int index) { return kLooks[index]; }
 
 GameObject* RunnerSkins::Build(int index, Transform* parent, PartBuilder& p, std::shared_ptr<const AnimatorController> controller) {
   const Look& look = kLooks[index];
