@@ -2,6 +2,7 @@
 // An SDL window with an OpenGL 3.3 core context (GLES 3.0 where that is what the platform
 // offers) and the render device on it. Hidden windows serve tests and screenshots.
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -10,6 +11,7 @@ struct GlContextOptions {
   std::string title = "Runaway";
   int width = 540;   ///< [Units: window points]
   int height = 960;  ///< [Units: window points]
+  std::optional<int> x, y;  ///< [Units: window points] the window's top left; centred when unset
   bool hidden = false;
   bool resizable = true;
   bool fullscreen = false;

@@ -1,5 +1,6 @@
 // The window application: SDL events reach Input in bottom-left pixels (touch copies of mouse
-// events are dropped), focus reaches behaviours, an unfocused game runs no frames, closing the
+// events are dropped), a game controller plugged in or out at any time feeds its stick and
+// buttons, focus reaches behaviours, an unfocused game runs no frames, closing the
 // window quits, the last frame can be written as a PNG, and the report tells what each rendered
 // frame cost.
 #include <SDL.h>
@@ -88,6 +89,44 @@ TEST_F(SdlApplicationTest, MouseAndFingersArriveOnceInBottomLeftPixels) {
   ASSERT_EQ(Input::touchCount(), 1);
   EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
   EXPECT_EQ(Input::GetTouch(0).position, Vector2(50, 150));
+}
+
+TEST_F(SdlApplicationTest, AControllerPluggedInWhileTheGameRunsSteersAndLetsGoWhenPulledOut) {
+  // SDL drops a controller's input while no window of the program has the focus, and an
+  // offscreen window never has it.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  options.frames = 1;
+  auto app = Open();
+  ASSERT_TRUE(app);
+  Engine engine;
+  app->Run(engine, std::nullopt);
+  SDL_VirtualJoystickDesc desc{};
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+  desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+  desc.name = "test pad";
+  const int index = SDL_JoystickAttachVirtualEx(&desc);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  SDL_Joystick* pad = SDL_JoystickOpen(index);
+  ASSERT_NE(pad, nullptr) << SDL_GetError();
+  app->Run(engine, std::nullopt);  // the game opens the controller it is told of
+
+  // The virtual controller's inputs are in SDL's order: left x first, A first, start seventh.
+  SDL_JoystickSetVirtualAxis(pad, 0, 24575);
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 1);
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_START, 1);
+  app->Run(engine, std::nullopt);
+  EXPECT_NEAR(Input::GetStickX(), (0.75f - Input::kStickDeadZone) / (1.0f - Input::kStickDeadZone), 1e-3f);
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::PadA));
+  EXPECT_TRUE(Input::GetKey(KeyCode::PadStart));
+
+  SDL_JoystickClose(pad);
+  SDL_JoystickDetachVirtual(index);
+  app->Run(engine, std::nullopt);
+  EXPECT_EQ(Input::GetStickX(), 0.0f) << "a controller pulled out steers no more";
+  EXPECT_FALSE(Input::GetKey(KeyCode::PadA));
+  EXPECT_FALSE(Input::GetKey(KeyCode::PadStart));
 }
 
 TEST_F(SdlApplicationTest, BlurPausesFramesUntilFocusReturnsAndClosingQuits) {
