@@ -6,6 +6,7 @@
 #include "content/GoldCanvas.h"
 #include "content/HouseAdCanvas.h"
 #include "content/HudCanvas.h"
+#include "content/PauseCanvas.h"
 #include "content/LevelScene.h"
 #include "content/ResultCanvas.h"
 #include "content/ToastCanvas.h"
@@ -38,7 +39,7 @@ void MainScene::Build(SceneSteps&) {
   InGameNotificationManager* toasts = ToastCanvas::Build();
   GoldCanvas::Build(hud->moneyText);
   DeviceLayouts::Build(hud->feverBarParentAnimator->transform(), toasts->ContainerCanvas);
-  BuildAds();
+  PauseCanvas::Build(BuildAds());
   GameObject::Create("EventSystem")->AddComponent<EventSystem>();
   if (withDeveloperKeys) GameObject::Create("DeveloperKeys")->AddComponent<DeveloperKeys>();
 }
@@ -74,7 +75,7 @@ void MainScene::BuildLevelManager() {
   levels->SetLayouts(std::move(layouts));
 }
 
-void MainScene::BuildAds() {
+HouseAdScreen* MainScene::BuildAds() {
   HouseAdVideo* video = HouseAdCanvas::Build();
   video->noFill = Settings::GetBool("ads.noFill", video->noFill);
   video->loadDelaySeconds = Settings::GetFloat("ads.loadDelaySeconds", video->loadDelaySeconds, 0.0f, 600.0f);
@@ -82,6 +83,7 @@ void MainScene::BuildAds() {
   auto* ads = GameObject::Create("AdManager")->AddComponent<AdManager>();
   ads->IOS_APP_KEY = Settings::GetString("ads.iosAppKey");
   ads->ANDROID_APP_KEY = Settings::GetString("ads.androidAppKey");
+  return video->screen.get();
 }
 
 std::string MainScene::MissingAssets() {

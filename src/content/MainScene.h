@@ -4,6 +4,8 @@
 
 #include "platform/core/Scene.h"
 
+class HouseAdScreen;
+
 class MainScene {
  public:
   static constexpr int kBuildIndex = 0;
@@ -23,6 +25,7 @@ class MainScene {
  private:
   /// The level manager with its loading screen and the layouts.
   static void BuildLevelManager();
-  /// The house ads' screen and SDK, and the ad manager, set up from the settings.
-  static void BuildAds();
+  /// The house ads' screen and SDK, and the ad manager, set up from the settings. Returns the
+  /// screen.
+  static HouseAdScreen* BuildAds();
 };
