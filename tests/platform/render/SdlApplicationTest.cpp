@@ -129,6 +129,20 @@ TEST_F(SdlApplicationTest, AControllerPluggedInWhileTheGameRunsSteersAndLetsGoWh
   EXPECT_FALSE(Input::GetKey(KeyCode::PadStart));
 }
 
+TEST_F(SdlApplicationTest, WithNoSizeAskedForTheWindowIsAPortraitThatFitsTheUsableScreen) {
+  options.windowWidth = options.windowHeight = 0;
+  options.frames = 1;
+  auto app = Open();
+  ASSERT_TRUE(app);
+  SDL_Rect usable;
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+  Engine engine;
+  app->Run(engine, std::nullopt);
+  EXPECT_LE(Screen::height(), std::min(960, usable.h));
+  EXPECT_GE(Screen::height(), std::min(960, usable.h * 8 / 10)) << "as large as there is room for";
+  EXPECT_NEAR(static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()), 9.0f / 16.0f, 0.01f);
+}
+
 TEST_F(SdlApplicationTest, BlurPausesFramesUntilFocusReturnsAndClosingQuits) {
   auto app = Open();
   ASSERT_TRUE(app);
