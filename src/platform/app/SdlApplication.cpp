@@ -189,7 +189,7 @@ void SdlApplication::NoteWindowPlace() {
   Settings::Set("window.y", y);
   Settings::Set("window.width", windowW_);
   Settings::Set("window.height", windowH_);
-  placeChangedAt_ = SDL_GetTicks() | 1u;
+  placeChangedAt_ = std::max<uint32_t>(SDL_GetTicks(), 1);  // 0 says settled
 }
 
 void SdlApplication::SaveSettingsWhenSettled() {

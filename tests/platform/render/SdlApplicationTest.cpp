@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "platform/app/RunReport.h"
 #include "platform/app/SdlApplication.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -127,6 +130,39 @@ TEST_F(SdlApplicationTest, AControllerPluggedInWhileTheGameRunsSteersAndLetsGoWh
   EXPECT_EQ(Input::GetStickX(), 0.0f) << "a controller pulled out steers no more";
   EXPECT_FALSE(Input::GetKey(KeyCode::PadA));
   EXPECT_FALSE(Input::GetKey(KeyCode::PadStart));
+}
+
+// Where the player puts the window is written once it stands still, full screen at once; the
+// window's own opening writes nothing.
+TEST_F(SdlApplicationTest, AMovedWindowAndFullScreenAreWrittenToTheSettings) {
+  const TempFolder dir;
+  const std::filesystem::path file = dir / "settings.json";
+  { std::ofstream(file) << R"({"someday": 1})"; }
+  ASSERT_TRUE(Settings::Load(file.string(), true));
+  options.frames = 5;
+  auto app = Open();
+  ASSERT_TRUE(app);
+  Engine engine;
+  app->Run(engine, std::nullopt);
+  EXPECT_FALSE(Settings::changed()) << "opening the window is not the player's doing";
+
+  SDL_SetWindowPosition(SDL_GL_GetCurrentWindow(), 33, 44);
+  Push(Window(SDL_WINDOWEVENT_MOVED));
+  app->Run(engine, std::nullopt);
+  EXPECT_TRUE(Settings::changed());
+  // Frames until the window has stood still long enough; a run writes nothing at its end.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (Settings::changed() && std::chrono::steady_clock::now() < until) app->Run(engine, std::nullopt);
+  auto stored = [&] { return nlohmann::json::parse(std::ifstream(file)); };
+  EXPECT_EQ(stored(), nlohmann::json::parse(R"({"someday": 1, "window": {"x": 33, "y": 44, "width": 100, "height": 200}})"));
+
+  SDL_Event f11{};
+  f11.type = SDL_KEYDOWN;
+  f11.key.keysym.sym = SDLK_F11;
+  Push(f11);
+  app->Run(engine, std::nullopt);
+  EXPECT_EQ(stored()["window"]["fullscreen"], true);
+  Settings::Reset();
 }
 
 TEST_F(SdlApplicationTest, WithNoSizeAskedForTheWindowIsAPortraitThatFitsTheUsableScreen) {
