@@ -9,10 +9,6 @@
 #include "platform/ui/Text.h"
 #include "ui/UIManager.h"
 
-void PauseScreen::Awake() {
-  if (panel) panel->SetActive(false);
-}
-
 bool PauseScreen::isOpen() const { return panel && panel->activeSelf(); }
 
 void PauseScreen::Update() {

@@ -13,7 +13,8 @@ class Text;
 
 class PauseScreen final : public Behaviour {
  public:
-  /// The screen's panel ("PAUSED", Resume, Sound, Quit); hidden while the game runs.
+  /// The screen's panel ("PAUSED", Resume, Sound, Quit); hidden while the game runs (it is
+  /// built hidden).
   Ref<GameObject> panel;
   /// The sound button's caption: "SOUND ON" or "SOUND OFF".
   Ref<Text> soundCaption;
@@ -22,7 +23,6 @@ class PauseScreen final : public Behaviour {
 
   PauseScreen() { updatesWhilePaused = true; }
 
-  void Awake() override;
   /// Esc and start open and close the screen.
   void Update() override;
   void OnApplicationFocus(bool focused) override;
