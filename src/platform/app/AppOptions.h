@@ -21,6 +21,7 @@ struct AppOptions {
   bool fullscreen = false;
   int windowWidth = 0;       ///< [Units: px] 0: as large as fits the screen, up to 540 x 960
   int windowHeight = 0;      ///< [Units: px]
+  bool windowSizeByFlag = false;  ///< the size is the --window flag's, taken as it is
   std::optional<int> windowX;  ///< [Units: px] where the window was left; centred when unknown
   std::optional<int> windowY;
   bool pauseOnBlur = true;

@@ -68,6 +68,7 @@ CommandLine::CommandLine() {
          }
          o.windowWidth = static_cast<int>(w);
          o.windowHeight = static_cast<int>(h);
+         o.windowSizeByFlag = true;
          return true;
        }});
   Add({"--no-pause-on-blur", "", "keep running while the window is not focused", "", Switch(noPauseOnBlur_)});

@@ -70,18 +70,17 @@ void PlaceWindow(const AppOptions& options, GlContextOptions& o) {
       display = 0;
     }
   }
-  o.width = options.windowWidth;
-  o.height = options.windowHeight;
-  if (o.width > 0 && o.height > 0) return;
-  o.width = kDefaultWidth;
-  o.height = kDefaultHeight;
+  const bool given = options.windowWidth > 0 && options.windowHeight > 0;
+  o.width = given ? options.windowWidth : kDefaultWidth;
+  o.height = given ? options.windowHeight : kDefaultHeight;
+  // The size a flag asks for is taken as it is; any other (the default, or one left on a larger
+  // screen) shrinks, keeping its shape, to fit the usable part of this one.
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
-  const int tallest = static_cast<int>(static_cast<float>(usable.h) * kScreenShare);
-  if (tallest < o.height) {
-    o.height = tallest;
-    o.width = tallest * kDefaultWidth / kDefaultHeight;
-  }
+  if (options.windowSizeByFlag || SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+  const float scale = std::min({1.0f, static_cast<float>(usable.h) * kScreenShare / static_cast<float>(o.height),
+                                static_cast<float>(usable.w) * kScreenShare / static_cast<float>(o.width)});
+  o.width = static_cast<int>(static_cast<float>(o.width) * scale);
+  o.height = static_cast<int>(static_cast<float>(o.height) * scale);
 }
 }  // namespace
 

@@ -165,18 +165,35 @@ TEST_F(SdlApplicationTest, AMovedWindowAndFullScreenAreWrittenToTheSettings) {
   Settings::Reset();
 }
 
-TEST_F(SdlApplicationTest, WithNoSizeAskedForTheWindowIsAPortraitThatFitsTheUsableScreen) {
-  options.windowWidth = options.windowHeight = 0;
-  options.frames = 1;
-  auto app = Open();
-  ASSERT_TRUE(app);
-  SDL_Rect usable;
-  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
-  Engine engine;
-  app->Run(engine, std::nullopt);
-  EXPECT_LE(Screen::height(), std::min(960, usable.h));
-  EXPECT_GE(Screen::height(), std::min(960, usable.h * 8 / 10)) << "as large as there is room for";
-  EXPECT_NEAR(static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()), 9.0f / 16.0f, 0.01f);
+TEST_F(SdlApplicationTest, AWindowNotSizedByTheFlagFitsTheUsableScreenInItsShape) {
+  struct Case {
+    const char* name;
+    int width, height;
+    bool byFlag;
+    float aspect;  // width over height
+    bool fits;
+  };
+  for (const Case& c : {Case{"none asked for", 0, 0, false, 9.0f / 16.0f, true}, Case{"left on a larger screen", 1500, 2400, false, 0.625f, true},
+                        Case{"small enough", 300, 400, false, 0.75f, true}, Case{"the flag's", 600, 1000, true, 0.6f, false}}) {
+    options.windowWidth = c.width;
+    options.windowHeight = c.height;
+    options.windowSizeByFlag = c.byFlag;
+    options.frames = 1;
+    auto app = Open();
+    ASSERT_TRUE(app) << c.name;
+    SDL_Rect usable;
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+    ASSERT_LT(usable.h, 960) << "the offscreen display is smaller than the default window";
+    Engine engine;
+    app->Run(engine, std::nullopt);
+    EXPECT_EQ(Screen::height() <= usable.h, c.fits) << c.name;
+    if (c.width > 0 && (c.byFlag || c.height <= usable.h)) {
+      EXPECT_EQ(Screen::height(), c.height) << c.name << ": kept";
+    } else {
+      EXPECT_GE(Screen::height(), usable.h * 8 / 10) << c.name << ": as large as there is room for";
+    }
+    EXPECT_NEAR(static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()), c.aspect, 0.01f) << c.name;
+  }
 }
 
 TEST_F(SdlApplicationTest, BlurPausesFramesUntilFocusReturnsAndClosingQuits) {
