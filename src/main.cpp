@@ -10,7 +10,6 @@
 #include "platform/app/FrameDriver.h"
 #include "platform/app/Launcher.h"
 #include "platform/core/AssetPaths.h"
-#include "platform/core/Settings.h"
 
 int main(int argc, char** argv) {
   static AutoplayBot bot;
@@ -34,8 +33,6 @@ int main(int argc, char** argv) {
     return 1;
   };
   content.beforeBoot = [](AppOptions& options) {
-    Settings::Load(game.settings.empty() ? Settings::DefaultFile() : game.settings);
-    options.volume = Settings::GetFloat("audio.volume", options.volume, 0.0f, 1.0f);
     MainScene::withDeveloperKeys = !options.script.empty();
     MainScene::chosenLayout = game.layout;
     ProgressReport::quitAfterResults = game.autoplay ? 0 : game.levels;

@@ -39,7 +39,8 @@ for root in "$work/install" "$work/package"; do
 
   # Nothing of the build tree to fall back on: no assets variable, run from another folder.
   rm -rf "$work/data" "$work/r.json"
-  (cd "$work" && env -u RUNAWAY_ASSETS_DIR SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$usr/bin/runaway" --headless --frames 300 \
+  # Nor the player's settings: a folder of its own.
+  (cd "$work" && env -u RUNAWAY_ASSETS_DIR XDG_CONFIG_HOME="$work/config" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$usr/bin/runaway" --headless --frames 300 \
     --data-dir "$work/data" --report "$work/r.json") >"$work/out" 2>&1 ||
     { cat "$work/out"; fail "the game installed in $root failed"; }
   if grep -q '^\[error\]' "$work/out"; then

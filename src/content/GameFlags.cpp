@@ -36,14 +36,6 @@ void GameFlags::AddTo(CommandLine& flags, const std::string& layoutsDir) {
              [this](const std::string& v) { return !(capture = v).empty(); }});
   flags.Add({"--out", "FILE", "with --capture: the layout file to write", "a layout file",
              [this](const std::string& v) { return !(captureOut = v).empty(); }});
-  flags.Add({"--settings", "FILE", "read the settings from FILE instead of\n$XDG_CONFIG_HOME/runaway/settings.json (~/.config/runaway/settings.json)",
-             "a settings file that exists",
-             [this](const std::string& v) {
-               std::error_code ec;
-               if (!std::filesystem::is_regular_file(v, ec)) return false;
-               settings = v;
-               return true;
-             }});
   flags.AddCheck([this]() -> std::string {
     if (capture.empty() != captureOut.empty()) return capture.empty() ? "--out needs --capture ARRANGEMENT" : "--capture needs --out LAYOUT";
     return {};

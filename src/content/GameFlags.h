@@ -1,6 +1,6 @@
 #pragma once
 // The game's own flags, added to the engine's command line: the autoplay bot, a chosen
-// layout, the layout capture and the settings file.
+// layout and the layout capture.
 #include <string>
 
 class CommandLine;
@@ -11,7 +11,6 @@ struct GameFlags {
   int layout = -1;         ///< [Limit: below the layouts found] the layout every level plays, -1 for the queue
   std::string capture;     ///< arrangement file captured instead of a run
   std::string captureOut;  ///< layout file the capture writes
-  std::string settings;    ///< settings file read instead of the default one
 
   /// Adds the flags and their checks; their values land in this object, which must outlive
   /// the parse. `layoutsDir` is where the layouts are looked for.

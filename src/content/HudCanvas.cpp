@@ -148,20 +148,28 @@ void BuildSettings(UIManager& ui, Transform* canvas) {
     if (owner) owner->OnSettingsDown();
   });
 
-  RectTransform* panel = RectTransform::CreateAnchored("Panel", group->transform(), {0.5f, 0.5f}, {0, -95}, {kRoundButton, 300});
+  RectTransform* panel = RectTransform::CreateAnchored("Panel", group->transform(), {0.5f, 0.5f}, {0, -95}, {kRoundButton, 440});
   panel->SetPivot({0.5f, 1.0f});
-  RectTransform* back = RectTransform::CreateAnchored("Back", panel->transform(), {0.5f, 0.5f}, {0, 0}, {kRoundButton + 20.0f, 300});
+  RectTransform* back = RectTransform::CreateAnchored("Back", panel->transform(), {0.5f, 0.5f}, {0, 0}, {kRoundButton + 20.0f, 440});
   CanvasWidgets::AddImage(back, Sprites::Get("panel"), kPill, Image::Type::Sliced);
   ui.hapticActive = Sprites::Get("vibration");
   ui.hapticInactive = Sprites::Get("vibration_off");
   ui.soundActive = Sprites::Get("speaker_on");
   ui.soundInactive = Sprites::Get("speaker_off");
-  ui.hapticImageRef = RoundButton("Haptics", panel->transform(), {0.5f, 0.5f}, {0, 70}, 110, kToggleFace, "vibration", [owner] {
+  ui.hapticImageRef = RoundButton("Haptics", panel->transform(), {0.5f, 0.5f}, {0, 140}, 110, kToggleFace, "vibration", [owner] {
     if (owner) owner->OnHapticDown();
   });
-  ui.soundImageRef = RoundButton("Sound", panel->transform(), {0.5f, 0.5f}, {0, -70}, 110, kToggleFace, "speaker_on", [owner] {
+  ui.soundImageRef = RoundButton("Sound", panel->transform(), {0.5f, 0.5f}, {0, 0}, 110, kToggleFace, "speaker_on", [owner] {
     if (owner) owner->OnSoundDown();
   });
+  // Analytics: a tick while the game may keep its event log, a cross when the player said no.
+  ui.analyticsActive = Sprites::Get("check");
+  ui.analyticsInactive = Sprites::Get("cross");
+  ui.analyticsImageRef = RoundButton("Analytics", panel->transform(), {0.5f, 0.5f}, {0, -140}, 110, kToggleFace, "check", [owner] {
+    if (owner) owner->OnAnalyticsDown();
+  });
+  RectTransform* caption = RectTransform::CreateAnchored("Caption", ui.analyticsImageRef->transform()->parent()->parent(), {0.5f, 0.0f}, {0, -6}, {150, 40});
+  CanvasWidgets::AddText(caption, "STATS", 28);
 }
 
 void BuildWardrobeButton(UIManager& ui, Transform* canvas) {

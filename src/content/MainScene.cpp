@@ -6,6 +6,7 @@
 #include "content/GoldCanvas.h"
 #include "content/HouseAdCanvas.h"
 #include "content/HudCanvas.h"
+#include "content/PauseCanvas.h"
 #include "content/LevelScene.h"
 #include "content/RatingCanvas.h"
 #include "content/ResultCanvas.h"
@@ -56,7 +57,7 @@ void MainScene::Build(SceneSteps&) {
   WardrobeCanvas::Build(*hud, gold);
   DeviceLayouts::Build(hud->feverBarParentAnimator->transform(), toasts->ContainerCanvas);
   BuildAnalytics();
-  BuildAds();
+  PauseCanvas::Build(BuildAds());
   BuildReminders(*hud);
   GameObject::Create("EventSystem")->AddComponent<EventSystem>();
   if (withDeveloperKeys) GameObject::Create("DeveloperKeys")->AddComponent<DeveloperKeys>();
@@ -93,7 +94,7 @@ void MainScene::BuildLevelManager() {
   levels->SetLayouts(std::move(layouts));
 }
 
-void MainScene::BuildAds() {
+HouseAdScreen* MainScene::BuildAds() {
   HouseAdVideo* video = HouseAdCanvas::Build();
   video->noFill = Settings::GetBool("ads.noFill", video->noFill);
   video->loadDelaySeconds = Settings::GetFloat("ads.loadDelaySeconds", video->loadDelaySeconds, 0.0f, 600.0f);
@@ -101,6 +102,7 @@ void MainScene::BuildAds() {
   auto* ads = GameObject::Create("AdManager")->AddComponent<AdManager>();
   ads->IOS_APP_KEY = Settings::GetString("ads.iosAppKey");
   ads->ANDROID_APP_KEY = Settings::GetString("ads.androidAppKey");
+  return video->screen.get();
 }
 
 void MainScene::BuildAnalytics() {

@@ -4,6 +4,7 @@
 
 #include "platform/core/Scene.h"
 
+class HouseAdScreen;
 class UIManager;
 
 class MainScene {
@@ -28,8 +29,9 @@ class MainScene {
  private:
   /// The level manager with its loading screen and the layouts.
   static void BuildLevelManager();
-  /// The house ads' screen and SDK, and the ad manager, set up from the settings.
-  static void BuildAds();
+  /// The house ads' screen and SDK, and the ad manager, set up from the settings. Returns the
+  /// screen.
+  static HouseAdScreen* BuildAds();
   /// The rating dialog and its manager, asked when the success panel appears; the desktop's
   /// notifications and the reminders' manager.
   static void BuildReminders(UIManager& hud);

@@ -1,5 +1,7 @@
 #include "runner/Player.h"
 
+#include <algorithm>
+
 #include "course/FeverRushController.h"
 #include "flow/GameManager.h"
 #include "persistence/LevelData.h"
@@ -79,7 +81,7 @@ void Player::Update() {
 
 bool Player::SteerKeyDown() {
   return Input::GetKeyDown(KeyCode::Left) || Input::GetKeyDown(KeyCode::Right) || Input::GetKeyDown(KeyCode::A) ||
-         Input::GetKeyDown(KeyCode::D);
+         Input::GetKeyDown(KeyCode::D) || Input::GetKeyDown(KeyCode::PadA);
 }
 
 void Player::OnPress() {
@@ -95,13 +97,15 @@ void Player::BeginSteer() {
 void Player::SteerByKeys() {
   const bool left = Input::GetKey(KeyCode::Left) || Input::GetKey(KeyCode::A);
   const bool right = Input::GetKey(KeyCode::Right) || Input::GetKey(KeyCode::D);
-  const bool held = left || right;
+  const float stick = Input::GetStickX();
+  const bool held = left || right || stick != 0.0f;
   if (held && !keysHeld) {
     // The first frame is the press: the drag starts from nothing, as a finger's does.
     BeginSteer();
     keyDragged = 0.0f;
   } else if (held) {
-    keyDragged += (static_cast<float>(right) - static_cast<float>(left)) * kKeyDragSpeed * Time::deltaTime;
+    const float push = std::clamp(static_cast<float>(right) - static_cast<float>(left) + stick, -1.0f, 1.0f);
+    keyDragged += push * kKeyDragSpeed * Time::deltaTime;
   }
   if (held) Steer(keyDragged);
   else if (keysHeld) player->SetLocalRotation(Quaternion::identity());

@@ -29,7 +29,8 @@ class Player : public Behaviour {
   float posXMax = 2.0f;
   /// Drag sensitivity: a drag of this many pixels moves twice the lane width [Units: px] [Limit: > 0].
   float inputSpeedDivider = 650.0f;
-  /// A held steering key drags this fast [Units: px/s].
+  /// A held steering key, or the game controller's stick pushed all the way, drags this fast
+  /// [Units: px/s]; a stick pushed part of the way drags that part as fast.
   static constexpr float kKeyDragSpeed = 400.0f;
   /// Forward length of the bomb leap and of the car drive [Units: m].
   float explosionArea = 10.0f;
@@ -69,7 +70,8 @@ class Player : public Behaviour {
   void Update() override;
 
   void SetRun();
-  /// A steering key (left, right, A, D) went down this frame: it starts the run as a tap does.
+  /// A steering key (left, right, A, D) or the game controller's A button went down this frame:
+  /// it starts the run as a tap does.
   static bool SteerKeyDown();
   /// Switches the trigger collider on the root's child 0.
   void SetCollider(bool isActive);
@@ -87,7 +89,8 @@ class Player : public Behaviour {
   void BeginSteer();
   /// Aims the body at where a drag of `dragged` pixels from the start leads [Units: px].
   void Steer(float dragged);
-  /// The keys drag like a finger held down while any steering key is.
+  /// The keys and the game controller's stick drag like a finger held down while any steering
+  /// key is, or the stick is out of its dead zone.
   void SteerByKeys();
   void RotatePlayer();
   /// Stops the current scripted motion and makes `routine` the current one.
@@ -107,7 +110,7 @@ class Player : public Behaviour {
   void FallOffCourse();
 
   bool isMoving = false;
-  /// A steering key was held last frame, and the drag it makes so far [Units: px].
+  /// A steering key or the stick was held last frame, and the drag they make so far [Units: px].
   bool keysHeld = false;
   float keyDragged = 0.0f;
   /// From the press that starts the run on.

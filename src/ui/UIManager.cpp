@@ -9,6 +9,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Material.h"
@@ -47,11 +48,11 @@ void UIManager::Init() {
   collectedKeyCount = LevelData::totalCollectedKeyCount;
   for (Image* key : keys) key->sprite = key_Inactive;
   for (int i = 0; i < collectedKeyCount && i < static_cast<int>(keys.size()); ++i) keys[static_cast<size_t>(i)]->sprite = key_Active;
-  // Each handler flips its flag back, so the flags end as stored and the icons show them.
-  LevelData::isHapticOpen = !LevelData::isHapticOpen;
-  LevelData::isSoundOpen = !LevelData::isSoundOpen;
-  OnHapticDown();
-  OnSoundDown();
+  // The icons show the switches as stored; nothing is written.
+  ShowToggle(hapticImageRef, LevelData::isHapticOpen, hapticActive, hapticInactive);
+  ShowToggle(soundImageRef, LevelData::isSoundOpen, soundActive, soundInactive);
+  ShowToggle(analyticsImageRef, AnalyticsEnabled(), analyticsActive, analyticsInactive);
+  ApplySound();
   if (AdManager::instance) {
     const Ref<UIManager> self(this);
     AdManager::instance->AddClosedWithoutRewardListener([self] {
@@ -139,6 +140,18 @@ void UIManager::OnSoundDown() {
   ShowToggle(soundImageRef, !LevelData::isSoundOpen, soundActive, soundInactive);
   LevelData::isSoundOpen = !LevelData::isSoundOpen;
   ApplySound();
+  // The settings file says so too, so the next start is quiet from its first frame.
+  Settings::Set("audio.mute", !LevelData::isSoundOpen);
+  Settings::Save();
+}
+
+bool UIManager::AnalyticsEnabled() { return Settings::GetBool("analytics.enabled", true); }
+
+void UIManager::OnAnalyticsDown() {
+  const bool enabled = !AnalyticsEnabled();
+  Settings::Set("analytics.enabled", enabled);
+  Settings::Save();
+  ShowToggle(analyticsImageRef, enabled, analyticsActive, analyticsInactive);
 }
 
 void UIManager::OnShowInventoryDown() {

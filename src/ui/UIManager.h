@@ -60,6 +60,10 @@ class UIManager : public Singleton::Singleton<UIManager> {
   const Sprite* soundActive = nullptr;
   const Sprite* soundInactive = nullptr;
   Image* soundImageRef = nullptr;
+  /// The analytics switch of the player's settings ("analytics.enabled"): on, off, and its icon.
+  const Sprite* analyticsActive = nullptr;
+  const Sprite* analyticsInactive = nullptr;
+  Image* analyticsImageRef = nullptr;
   bool isSettingsOpen = false;
 
   /// The fever rush bar's controller, with the states "Idle", "Action" and "Hide".
@@ -144,6 +148,10 @@ class UIManager : public Singleton::Singleton<UIManager> {
   void OnSoundDown();
   /// Opens the wardrobe over the HUD, in game state Wait.
   void OnShowInventoryDown();
+  /// Flips the analytics switch of the player's settings and writes it.
+  void OnAnalyticsDown();
+  /// The analytics switch as the player's settings hold it; on unless turned off.
+  static bool AnalyticsEnabled();
 
   /// A won level: the success panel pops in after its delay.
   void SetSuccess();

@@ -1,5 +1,6 @@
-// The README's example runs, as a reader would paste them, against a player's save: none of
-// them may change a byte of it (the save, the log beside it, anything in the data folder).
+// The README's example runs, as a reader would paste them, against a player's save and
+// settings: none of them may change a byte of either (the save, the log beside it, anything in
+// the data folder, the settings file).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -74,7 +75,7 @@ std::vector<std::string> ExampleRuns(const std::string& readme) {
 }
 }  // namespace
 
-TEST(ReadmeExamples, LeaveASeededSaveUnchanged) {
+TEST(ReadmeExamples, LeaveASeededSaveAndSettingsUnchanged) {
   const std::string game = (fs::path(TestPaths::BinaryDir()) / "runaway").string();
   const std::vector<std::string> runs = ExampleRuns(Slurp(fs::path(__FILE__).parent_path() / "../../README.md"));
   ASSERT_GE(runs.size(), 4u) << "the README's examples were not found";
@@ -85,7 +86,11 @@ TEST(ReadmeExamples, LeaveASeededSaveUnchanged) {
   fs::create_directories(dir / "cwd");
   { std::ofstream(dir / "cwd/s.txt") << "0.5 down 540 700\n0.6 up 540 700\n"; }
   const std::string env = "cd '" + (dir / "cwd").string() + "' && env XDG_DATA_HOME='" + (dir / "home").string() + "' HOME='" +
-                          (dir / "home").string() + "' TMPDIR='" + (dir / "tmp").string() + "' ";
+                          (dir / "home").string() + "' XDG_CONFIG_HOME='" + (dir / "home/config").string() + "' TMPDIR='" +
+                          (dir / "tmp").string() + "' ";
+  // The player's settings, with a key of some later version and a window of the player's own.
+  fs::create_directories(dir / "home/config/runaway");
+  { std::ofstream(dir / "home/config/runaway/settings.json") << R"({"someday": 1, "window": {"width": 500, "height": 880}})"; }
   // The player's own game makes the save, wherever the game keeps it.
   ShellRun seed = Shell(env + "'" + game + "' --headless --frames 3 2>&1");
   ASSERT_EQ(seed.status, 0) << seed.output;

@@ -41,26 +41,3 @@ TEST(GameFlagsTest, TheLayoutRangeIsTheLayoutsFound) {
   EXPECT_FALSE(flags.Parse({"--layout", "0"}, error));
   EXPECT_NE(error.find("holds no layouts"), std::string::npos) << error;
 }
-
-TEST(GameFlagsTest, SettingsMustNameAFileThatExists) {
-  const auto file = std::filesystem::temp_directory_path() / ("runaway-flags-settings-" + std::to_string(::getpid()) + ".json");
-  std::ofstream(file) << "{}";
-  const std::string missing = file.string() + ".missing";
-  struct Case {
-    std::string value;
-    std::string settings;  // empty: refused
-    std::string says;
-  };
-  for (const Case& c : {Case{file.string(), file.string(), ""},
-                        Case{missing, "", "bad value '" + missing + "' for --settings: expected a settings file that exists"},
-                        Case{file.parent_path().string(), "", "bad value '" + file.parent_path().string() + "' for --settings: expected a settings file that exists"}}) {
-    CommandLine flags;
-    GameFlags game;
-    game.AddTo(flags, file.parent_path().string());
-    std::string error;
-    EXPECT_EQ(flags.Parse({"--settings", c.value}, error).has_value(), !c.settings.empty()) << c.value;
-    EXPECT_EQ(error, c.says);
-    EXPECT_EQ(game.settings, c.settings);
-  }
-  std::filesystem::remove(file);
-}

@@ -122,6 +122,12 @@ TEST_F(MainSceneTest, APressOnAWidgetNeverStartsTheRunAPressBesideItDoes) {
            Case{"a steering key with the pointer on the widget", "2.0 move 540 1500\n2.1 key right\n", 140, GameStates::Wait},
            Case{"the A key", "2.1 key a\n", 140, GameStates::Wait},
            Case{"a key that does not steer", "2.1 key up\n", 140, GameStates::Play},
+           Case{"the game controller's A", "2.1 key pad_a\n", 140, GameStates::Wait},
+           // The pause screen takes the presses meant for the game until it is closed.
+           Case{"a press beside the widget while paused", "2.0 key escape\n2.3 down 540 400\n2.4 up 540 400\n", 160, GameStates::Play},
+           Case{"a steering key while paused", "2.0 key pad_start\n2.3 key right\n", 160, GameStates::Play},
+           Case{"a press beside the widget once resumed", "2.0 key escape\n2.2 key escape\n2.3 down 540 400\n2.4 up 540 400\n", 160,
+                GameStates::Wait},
        }) {
     Play(c.script, c.frames, addWidget);
     EXPECT_EQ(finalState, c.expected) << c.name;

@@ -85,16 +85,20 @@ TEST(PlayerSteeringTest, LiftingTheFingerSnapsTheLeanBackAtOnce) {
   EXPECT_EQ(rig.body->localPosition().x, x) << "the release moves nothing sideways";
 }
 
-TEST(PlayerSteeringTest, HeldSteeringKeysSteerAsAPointerDragOfTheSameSize) {
+TEST(PlayerSteeringTest, HeldSteeringKeysAndTheStickSteerAsAPointerDragOfTheSameSize) {
   struct Case {
-    KeyCode key;
-    float sign;
+    KeyCode key;   // None: the stick steers
+    float stick;   // the stick's raw position
+    float push;    // the drag's speed as a share of a key's, with its side
     float startX;
   };
   constexpr int kHeldFrames = 40;
   const float step = Player::kKeyDragSpeed * RunnerRig::kFrame;
-  for (Case c : {Case{KeyCode::Right, 1.0f, 0.0f}, Case{KeyCode::D, 1.0f, 1.0f}, Case{KeyCode::Left, -1.0f, 0.0f},
-                 Case{KeyCode::A, -1.0f, -0.5f}}) {
+  // A stick pushed 0.6 of the way is 0.5 beyond its dead zone of 0.2.
+  for (Case c : {Case{KeyCode::Right, 0.0f, 1.0f, 0.0f}, Case{KeyCode::D, 0.0f, 1.0f, 1.0f}, Case{KeyCode::Left, 0.0f, -1.0f, 0.0f},
+                 Case{KeyCode::A, 0.0f, -1.0f, -0.5f}, Case{KeyCode::None, 1.0f, 1.0f, 0.0f}, Case{KeyCode::None, -0.6f, -0.5f, 0.5f},
+                 Case{KeyCode::None, 0.6f, 0.5f, -1.0f}}) {
+    const std::string what = c.key == KeyCode::None ? "stick " + std::to_string(c.stick) : "key " + std::to_string(static_cast<int>(c.key));
     // One engine at a time: each run ends before the other starts.
     Vector3 afterPointer, afterKey;
     Quaternion leanByPointer, leanByKey, leanAfterKey;
@@ -103,9 +107,9 @@ TEST(PlayerSteeringTest, HeldSteeringKeysSteerAsAPointerDragOfTheSameSize) {
       rig.runner->SetRun();
       rig.body->SetLocalPosition({c.startX, 0.0f, 0.0f});
       rig.Press(540.0f);
-      for (int i = 1; i <= kHeldFrames; ++i) rig.MoveTo(540.0f + c.sign * step * static_cast<float>(i));
+      for (int i = 1; i <= kHeldFrames; ++i) rig.MoveTo(540.0f + c.push * step * static_cast<float>(i));
       leanByPointer = rig.body->localRotation();
-      rig.Release(540.0f + c.sign * step * kHeldFrames);
+      rig.Release(540.0f + c.push * step * kHeldFrames);
       afterPointer = rig.body->localPosition();
     }
     {
@@ -113,20 +117,22 @@ TEST(PlayerSteeringTest, HeldSteeringKeysSteerAsAPointerDragOfTheSameSize) {
       rig.runner->SetRun();
       rig.body->SetLocalPosition({c.startX, 0.0f, 0.0f});
       Input::BeginFrame();
-      Input::KeyDown(c.key);
+      if (c.key == KeyCode::None) Input::StickMove(c.stick);
+      else Input::KeyDown(c.key);
       rig.engine.RunFrame(RunnerRig::kFrame);
       rig.Frames(kHeldFrames);
       leanByKey = rig.body->localRotation();
       Input::BeginFrame();
-      Input::KeyUp(c.key);
+      if (c.key == KeyCode::None) Input::StickMove(0.1f);  // let go: it rests inside the dead zone
+      else Input::KeyUp(c.key);
       rig.engine.RunFrame(RunnerRig::kFrame);
       afterKey = rig.body->localPosition();
       leanAfterKey = rig.body->localRotation();
     }
 
-    EXPECT_GT(c.sign * (afterPointer.x - c.startX), 0.5f) << "the drag steers at all";
-    EXPECT_NEAR(afterKey.x, afterPointer.x, 1e-4f) << "key " << static_cast<int>(c.key);
-    EXPECT_NEAR(Quaternion::Angle(leanByKey, leanByPointer), 0.0f, 1e-3f) << "key " << static_cast<int>(c.key);
-    EXPECT_EQ(leanAfterKey, Quaternion::identity()) << "letting go snaps the lean back";
+    EXPECT_GT(c.push * (afterPointer.x - c.startX), 0.25f) << "the drag steers at all";
+    EXPECT_NEAR(afterKey.x, afterPointer.x, 1e-4f) << what;
+    EXPECT_NEAR(Quaternion::Angle(leanByKey, leanByPointer), 0.0f, 1e-3f) << what;
+    EXPECT_EQ(leanAfterKey, Quaternion::identity()) << what << ": letting go snaps the lean back";
   }
 }

@@ -1,6 +1,10 @@
 // The HUD as the main scene builds it: the road map, the caption, the key row and the settings
-// toggles, driven through the UI manager's operations.
+// toggles (haptics, sound, analytics), driven through the UI manager's operations.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "content/HudCanvas.h"
 #include "persistence/LevelData.h"
@@ -8,10 +12,12 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Settings.h"
 #include "platform/render/Material.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/UIManager.h"
+#include "TempFolder.h"
 
 namespace {
 class UIManagerTest : public ::testing::Test {
@@ -114,6 +120,29 @@ TEST_F(UIManagerTest, TwoPressesOfSoundLeaveItAsItWasAndMuteTheAudioBetween) {
   EXPECT_FALSE(audio.muted());
   EXPECT_EQ(ui->soundImageRef->sprite, ui->soundActive);
   EXPECT_FLOAT_EQ(ui->soundImageRef->color.a, 1.0f);
+}
+
+// The analytics and sound switches are the player's settings too: each press is written to the
+// settings file at once, and the file's other keys stay.
+TEST_F(UIManagerTest, TheAnalyticsAndSoundSwitchesWriteTheSettingsFileAtEachPress) {
+  const TempFolder dir;
+  const std::filesystem::path file = dir / "settings.json";
+  { std::ofstream(file) << R"({"analytics": {"enabled": true}, "someday": 1})"; }
+  ASSERT_TRUE(Settings::Load(file.string(), true));
+  ui->Init();
+  EXPECT_EQ(ui->analyticsImageRef->sprite, ui->analyticsActive);
+  auto stored = [&] { return nlohmann::json::parse(std::ifstream(file)); };
+  ui->OnAnalyticsDown();
+  EXPECT_EQ(stored(), nlohmann::json::parse(R"({"analytics": {"enabled": false}, "someday": 1})"));
+  EXPECT_EQ(ui->analyticsImageRef->sprite, ui->analyticsInactive);
+  EXPECT_FLOAT_EQ(ui->analyticsImageRef->color.a, 0.4f);
+  ui->OnSoundDown();
+  EXPECT_EQ(stored()["audio"]["mute"], true);
+  ui->OnAnalyticsDown();
+  ui->OnSoundDown();
+  EXPECT_EQ(stored(), nlohmann::json::parse(R"({"analytics": {"enabled": true}, "audio": {"mute": false}, "someday": 1})"));
+  EXPECT_EQ(ui->analyticsImageRef->sprite, ui->analyticsActive);
+  Settings::Reset();
 }
 
 TEST_F(UIManagerTest, TheSettingsButtonOpensThenClosesThePanel) {

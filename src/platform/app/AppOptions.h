@@ -15,10 +15,15 @@ struct AppOptions {
   std::string screenshot;    ///< PNG written at the end (window builds)
   std::string report;        ///< JSON summary written at the end
   std::string audioOut;      ///< WAV of the mixer's output, rendered without a device (headless)
+  std::string settings;      ///< settings file instead of the default one
   float volume = 1.0f;       ///< [Limit: 0..1] the sound's master volume, as the player's settings give it
+  bool muted = false;        ///< the sound starts muted, as the player's settings give it
   bool fullscreen = false;
   bool gles = false;         ///< render through OpenGL ES 3.0 instead of desktop OpenGL 3.3
-  int windowWidth = 540;     ///< [Units: px]
-  int windowHeight = 960;    ///< [Units: px]
+  int windowWidth = 0;       ///< [Units: px] 0: as large as fits the screen, up to 540 x 960
+  int windowHeight = 0;      ///< [Units: px]
+  bool windowSizeByFlag = false;  ///< the size is the --window flag's, taken as it is
+  std::optional<int> windowX;  ///< [Units: px] where the window was left; centred when unknown
+  std::optional<int> windowY;
   bool pauseOnBlur = true;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 
 #include "platform/core/TextFile.h"
 
@@ -58,7 +59,7 @@ CommandLine::CommandLine() {
   Add({"--report", "FILE", "write a JSON summary of the run", "a file", Text(o.report)});
   Add({"--audio-out", "FILE", "headless: record what the game's sound would play as a WAV file", "a file", Text(o.audioOut)});
   Add({"--fullscreen", "", "start in full screen (F11 toggles)", "", Switch(o.fullscreen)});
-  Add({"--window", "WxH", "window size in pixels (default 540x960)", "WIDTHxHEIGHT in pixels, each from 200 to 16384",
+  Add({"--window", "WxH", "window size in pixels (default 540x960, or less to fit the screen)", "WIDTHxHEIGHT in pixels, each from 200 to 16384",
        [&o](const std::string& v) {
          auto x = v.find('x');
          long long w = 0, h = 0;
@@ -67,10 +68,18 @@ CommandLine::CommandLine() {
          }
          o.windowWidth = static_cast<int>(w);
          o.windowHeight = static_cast<int>(h);
+         o.windowSizeByFlag = true;
          return true;
        }});
   Add({"--gles", "", "render with OpenGL ES 3.0, as on phones, instead of desktop OpenGL 3.3", "", Switch(o.gles)});
   Add({"--no-pause-on-blur", "", "keep running while the window is not focused", "", Switch(noPauseOnBlur_)});
+  Add({"--settings", "FILE", "read the settings from FILE instead of\n$XDG_CONFIG_HOME/runaway/settings.json (~/.config/runaway/settings.json)",
+       "a settings file that exists", [&o](const std::string& v) {
+         std::error_code ec;
+         if (!std::filesystem::is_regular_file(v, ec)) return false;
+         o.settings = v;
+         return true;
+       }});
   AddCheck([&o] { return o.headless && !o.screenshot.empty() ? std::string("--screenshot needs a window, so it cannot go with --headless") : std::string(); });
   AddCheck([&o] {
     if (o.gles && o.headless) return std::string("--gles needs a window, so it cannot go with --headless");

@@ -16,14 +16,21 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/app/RunReport.h"
 #include "platform/app/SdlApplication.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace {
+// Window sizes and places the settings may hold [Units: px].
+constexpr float kMinWindow = 200.0f, kMaxWindow = 16384.0f;
+constexpr float kNoPlace = -1e9f;
+// The save store's file in the data folder.
+constexpr const char* kSaveFile = "runaway.db";
 // Desktops scale the window's icon to their title bars and task lists [Units: px].
 constexpr int kWindowIconSize = 64;
 
@@ -38,24 +45,31 @@ struct TemporaryFolder {
 }  // namespace
 
 std::string Launcher::SaveFilePath(const AppOptions& options) {
-  std::filesystem::path dir;
+  namespace fs = std::filesystem;
+  fs::path base;
   if (!options.dataDir.empty()) {
-    dir = options.dataDir;
-  } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-    dir = std::filesystem::path(xdg) / "Runaway";
+    return (fs::path(options.dataDir) / kSaveFile).string();
+  } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && fs::path(xdg).is_absolute()) {
+    // A relative XDG_DATA_HOME is to be ignored, as the base directory rules say.
+    base = xdg;
   } else if (const char* home = std::getenv("HOME"); home && *home) {
-    dir = std::filesystem::path(home) / ".local/share/Runaway";
+    base = fs::path(home) / ".local/share";
   } else {
-    dir = ".";
+    return (fs::path(".") / kSaveFile).string();
   }
-  return (dir / "runaway.db").string();
+  // Earlier versions kept the save in "Runaway": a player who has one goes on with it there
+  // rather than starting afresh beside it.
+  std::error_code ec;
+  const fs::path folder = base / "runaway", earlier = base / "Runaway";
+  if (!fs::exists(folder, ec) && fs::is_regular_file(earlier / kSaveFile, ec)) return (earlier / kSaveFile).string();
+  return (folder / kSaveFile).string();
 }
 
 std::string Launcher::DataFolderProblem(const std::string& folder) {
   namespace fs = std::filesystem;
   std::error_code ec;
   if (fs::exists(folder, ec) && !fs::is_directory(folder, ec)) return "it is a file, not a folder";
-  if (!fs::is_directory(folder, ec) && !fs::create_directories(folder, ec) && ec) return "it cannot be created (" + ec.message() + ")";
+  if (!AtomicFile::MakeFolders(folder, ec)) return "it cannot be created (" + ec.message() + ")";
   // Permission bits do not tell (root passes them, a read-only mount does not show in them):
   // only a file actually made there does.
   std::string probe = (fs::path(folder) / ".runaway-probe-XXXXXX").string();
@@ -64,6 +78,25 @@ std::string Launcher::DataFolderProblem(const std::string& folder) {
   close(fd);
   fs::remove(probe, ec);
   return {};
+}
+
+void Launcher::ApplySettings(AppOptions& options) {
+  options.volume = Settings::GetFloat("audio.volume", options.volume, 0.0f, 1.0f);
+  options.muted = Settings::GetBool("audio.mute", options.muted);
+  // A flag asks for this run alone; the settings keep what the player left.
+  options.fullscreen = options.fullscreen || Settings::GetBool("window.fullscreen", false);
+  options.pauseOnBlur = options.pauseOnBlur && Settings::GetBool("window.pauseOnBlur", true);
+  if (options.windowWidth <= 0) {
+    options.windowWidth = static_cast<int>(Settings::GetFloat("window.width", 0.0f, kMinWindow, kMaxWindow));
+    options.windowHeight = options.windowWidth > 0 ? static_cast<int>(Settings::GetFloat("window.height", 0.0f, kMinWindow, kMaxWindow)) : 0;
+    if (options.windowHeight <= 0) options.windowWidth = 0;
+  }
+  const float x = Settings::GetFloat("window.x", kNoPlace, -kMaxWindow, kMaxWindow);
+  const float y = Settings::GetFloat("window.y", kNoPlace, -kMaxWindow, kMaxWindow);
+  if (x != kNoPlace && y != kNoPlace) {
+    options.windowX = static_cast<int>(x);
+    options.windowY = static_cast<int>(y);
+  }
 }
 
 int Launcher::Main(int argc, char** argv, const GameContent& content, const std::string& version) {
@@ -98,9 +131,10 @@ int Launcher::Main(int argc, char** argv, const GameContent& content, const std:
     }
   }
 
-  // A scripted run or a trial run of the game leaves the player's save alone.
+  // A scripted run or a trial run of the game leaves the player's save and settings alone.
+  const bool trial = script || (content.trialRun && content.trialRun());
   TemporaryFolder temporary;
-  if (options.dataDir.empty() && (script || (content.trialRun && content.trialRun()))) {
+  if (options.dataDir.empty() && trial) {
     std::error_code ec;
     std::string pattern = (std::filesystem::temp_directory_path(ec) / "runaway-run-XXXXXX").string();
     if (ec || !mkdtemp(pattern.data())) {
@@ -109,6 +143,12 @@ int Launcher::Main(int argc, char** argv, const GameContent& content, const std:
     }
     temporary.path = options.dataDir = pattern;
   }
+
+  // Such a run reads only a settings file it is given, and writes none.
+  if (!options.settings.empty() || !trial) Settings::Load(options.settings.empty() ? Settings::DefaultFile() : options.settings, !trial);
+  else Settings::Reset();
+  ApplySettings(options);
+  Application::runInBackground = !options.pauseOnBlur;
 
   // A recording is rendered, not played: it needs no window and no device.
   if (!options.audioOut.empty()) options.headless = true;
@@ -163,6 +203,7 @@ int Launcher::Main(int argc, char** argv, const GameContent& content, const std:
     if (window || !options.audioOut.empty()) {
       AudioSystem& audio = engine.System<AudioSystem>();
       audio.SetVolume(options.volume);
+      audio.SetMuted(options.muted);
       if (window) audio.StartDevice();
     }
     if (!SceneManager::LoadScene(0)) {
@@ -173,6 +214,7 @@ int Launcher::Main(int argc, char** argv, const GameContent& content, const std:
     reason = window ? window->Run(engine, std::move(script)) : HeadlessApplication(options).Run(engine, std::move(script));
   }
   PlayerPrefs::Close();
+  Settings::Save();
   if (!options.report.empty() && !RunReport::Write(options.report)) return 1;
   return Application::failure.empty() ? 0 : 1;
 }

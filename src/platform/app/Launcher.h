@@ -26,16 +26,20 @@ struct GameContent {
   /// Optional: true when the game's flags bring their own player (the bot), so a run without a
   /// display still has someone to play.
   std::function<bool()> playsItself;
-  /// Optional: runs with the options before the main scene loads (seeds the autoplay bot, reads
-  /// the player's settings into them...). Returns an exit code to stop there, or -1.
+  /// Optional: runs with the options before the main scene loads (seeds the autoplay bot...). Returns an exit code to stop there, or -1.
   std::function<int(AppOptions&)> beforeBoot;
 };
 
 class Launcher {
  public:
   static int Main(int argc, char** argv, const GameContent& content, const std::string& version);
-  /// The save file for the options: <data-dir>/runaway.db, or the platform's pref path.
+  /// The save file for the options: <data-dir>/runaway.db, else runaway.db in the folder
+  /// "runaway" of $XDG_DATA_HOME (when absolute) or of ~/.local/share; the folder "Runaway" of
+  /// earlier versions while it holds a save and "runaway" does not exist.
   static std::string SaveFilePath(const AppOptions& options);
+  /// Takes into `options` what the loaded settings say of the window and the sound, where no
+  /// flag has said otherwise.
+  static void ApplySettings(AppOptions& options);
   /// Creates the data folder when it is missing; what keeps it from holding the save and the
   /// log ("is a file, not a folder"), or empty when it can.
   static std::string DataFolderProblem(const std::string& folder);

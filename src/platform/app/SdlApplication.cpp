@@ -13,6 +13,7 @@
 #include "platform/app/RunReport.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/GlContext.h"
@@ -26,6 +27,15 @@ namespace {
 constexpr double kMaxFrameTime = 0.25;
 // The widest picture, width over height, that the game lays out for: a tablet's 3:4.
 constexpr float kWidestAspect = 3.0f / 4.0f;
+// The window the game opens when none is asked for: a phone's portrait picture, smaller where
+// the screen's usable part (without panels and docks) is lower [Units: window points].
+constexpr int kDefaultWidth = 540, kDefaultHeight = 960;
+// Of the usable height the default window takes at most, leaving room for its title bar.
+constexpr float kScreenShare = 0.9f;
+// A window that has stood still this long has its place written [Units: ms].
+constexpr uint32_t kSettleMs = 1000;
+// The stick's full travel in SDL's units.
+constexpr float kStickTravel = 32767.0f;
 
 KeyCode KeyOf(SDL_Keycode key) {
   std::string name = SDL_GetKeyName(key);
@@ -36,6 +46,41 @@ KeyCode KeyOf(SDL_Keycode key) {
 bool Set(const char* name) {
   const char* v = std::getenv(name);
   return v && *v;
+}
+
+// The display that holds the point, else the first.
+int DisplayAt(int x, int y) {
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect r;
+    if (SDL_GetDisplayBounds(i, &r) == 0 && x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h) return i;
+  }
+  return -1;
+}
+
+// Where the window opens and how large, from the options and the display it opens on.
+void PlaceWindow(const AppOptions& options, GlContextOptions& o) {
+  int display = 0;
+  // A place left on a display that is gone now would open the window where nobody sees it.
+  if (options.windowX && options.windowY) {
+    display = DisplayAt(*options.windowX, *options.windowY);
+    if (display >= 0) {
+      o.x = *options.windowX;
+      o.y = *options.windowY;
+    } else {
+      display = 0;
+    }
+  }
+  const bool given = options.windowWidth > 0 && options.windowHeight > 0;
+  o.width = given ? options.windowWidth : kDefaultWidth;
+  o.height = given ? options.windowHeight : kDefaultHeight;
+  // The size a flag asks for is taken as it is; any other (the default, or one left on a larger
+  // screen) shrinks, keeping its shape, to fit the usable part of this one.
+  SDL_Rect usable;
+  if (options.windowSizeByFlag || SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+  const float scale = std::min({1.0f, static_cast<float>(usable.h) * kScreenShare / static_cast<float>(o.height),
+                                static_cast<float>(usable.w) * kScreenShare / static_cast<float>(o.width)});
+  o.width = static_cast<int>(static_cast<float>(o.width) * scale);
+  o.height = static_cast<int>(static_cast<float>(o.height) * scale);
 }
 }  // namespace
 
@@ -53,8 +98,7 @@ std::unique_ptr<SdlApplication> SdlApplication::Open(const AppOptions& options, 
     return nullptr;
   }
   GlContextOptions o;
-  o.width = options.windowWidth;
-  o.height = options.windowHeight;
+  PlaceWindow(options, o);
   o.fullscreen = options.fullscreen;
   o.gles = options.gles;
   auto context = GlContext::Create(o, error);
@@ -64,17 +108,25 @@ std::unique_ptr<SdlApplication> SdlApplication::Open(const AppOptions& options, 
   }
   auto app = std::unique_ptr<SdlApplication>(new SdlApplication(options, std::move(context)));
   app->ownsSdl_ = ownsSdl;
+  // Controllers already plugged in arrive as added events, like those plugged in later.
+  app->controllersUp_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  if (!app->controllersUp_) Log::Warning(std::string("No game controller support: ") + SDL_GetError());
   return app;
 }
 
 SdlApplication::SdlApplication(const AppOptions& options, std::unique_ptr<GlContext> context)
     : options_(options), context_(std::move(context)) {
   UpdateScreenSize();
+  SDL_GetWindowPosition(context_->window(), &opened_[0], &opened_[1]);
+  opened_[2] = windowW_;
+  opened_[3] = windowH_;
   float ddpi = 0.0f;
   if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0) Screen::SetDpi(ddpi);
 }
 
 SdlApplication::~SdlApplication() {
+  for (const auto& [_, pad] : controllers_) SDL_GameControllerClose(pad);
+  if (controllersUp_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   context_.reset();
   if (ownsSdl_) SDL_Quit();
 }
@@ -122,7 +174,56 @@ int SdlApplication::FingerId(long long sdlFinger) {
 }
 
 bool SdlApplication::Paused(const FrameDriver& driver) const {
-  return minimized_ || (options_.pauseOnBlur && !driver.focused());
+  return minimized_ || (options_.pauseOnBlur && !driver.focused() && !blurFrameDue_);
+}
+
+void SdlApplication::NoteWindowPlace() {
+  // A full-screen or minimised window's place is not one the player chose.
+  if (context_->fullscreen() || minimized_) return;
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(context_->window(), &x, &y);
+  // The events of the window's own opening are not the player's doing.
+  if (!placeChosen_ && x == opened_[0] && y == opened_[1] && windowW_ == opened_[2] && windowH_ == opened_[3]) return;
+  placeChosen_ = true;
+  Settings::Set("window.x", x);
+  Settings::Set("window.y", y);
+  Settings::Set("window.width", windowW_);
+  Settings::Set("window.height", windowH_);
+  placeChangedAt_ = std::max<uint32_t>(SDL_GetTicks(), 1);  // 0 says settled
+}
+
+void SdlApplication::SaveSettingsWhenSettled() {
+  // A drag or a resize sends many events: the file is written once the window stands still.
+  if (placeChangedAt_ == 0 || SDL_GetTicks() - placeChangedAt_ < kSettleMs) return;
+  placeChangedAt_ = 0;
+  Settings::Save();
+}
+
+void SdlApplication::OpenController(int joystickIndex) {
+  SDL_GameController* pad = SDL_GameControllerOpen(joystickIndex);
+  if (!pad) {
+    Log::Warning(std::string("A game controller cannot be opened: ") + SDL_GetError());
+    return;
+  }
+  const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+  if (controllers_.count(id)) {
+    SDL_GameControllerClose(pad);  // already open: SDL counts the opens
+    return;
+  }
+  controllers_[id] = pad;
+  Log::Info(std::string("Game controller connected: ") + (SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "unnamed"));
+}
+
+void SdlApplication::CloseController(int instanceId) {
+  auto it = controllers_.find(instanceId);
+  if (it == controllers_.end()) return;
+  SDL_GameControllerClose(it->second);
+  controllers_.erase(it);
+  // What the controller held is let go, or the runner would steer on by itself.
+  Input::StickMove(0.0f);
+  Input::KeyUp(KeyCode::PadA);
+  Input::KeyUp(KeyCode::PadStart);
+  Log::Info("Game controller disconnected");
 }
 
 void SdlApplication::Handle(const SDL_Event& e, FrameDriver& driver) {
@@ -157,18 +258,39 @@ void SdlApplication::Handle(const SDL_Event& e, FrameDriver& driver) {
     }
     case SDL_KEYDOWN:
       if (e.key.repeat) break;
-      if (e.key.keysym.sym == SDLK_F11) context_->SetFullscreen(!context_->fullscreen());
+      if (e.key.keysym.sym == SDLK_F11) {
+        context_->SetFullscreen(!context_->fullscreen());
+        Settings::Set("window.fullscreen", context_->fullscreen());
+        Settings::Save();
+      }
       if (KeyCode k = KeyOf(e.key.keysym.sym); k != KeyCode::None) Input::KeyDown(k);
       break;
     case SDL_KEYUP:
       if (KeyCode k = KeyOf(e.key.keysym.sym); k != KeyCode::None) Input::KeyUp(k);
       break;
+    case SDL_CONTROLLERDEVICEADDED: OpenController(e.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEREMOVED: CloseController(e.cdevice.which); break;
+    case SDL_CONTROLLERAXISMOTION:
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) Input::StickMove(static_cast<float>(e.caxis.value) / kStickTravel);
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+      const KeyCode k = e.cbutton.button == SDL_CONTROLLER_BUTTON_A       ? KeyCode::PadA
+                        : e.cbutton.button == SDL_CONTROLLER_BUTTON_START ? KeyCode::PadStart
+                                                                          : KeyCode::None;
+      if (k == KeyCode::None) break;
+      e.type == SDL_CONTROLLERBUTTONDOWN ? Input::KeyDown(k) : Input::KeyUp(k);
+      break;
+    }
     case SDL_APP_WILLENTERBACKGROUND: Engine::Current().SendApplicationPause(true); break;
     case SDL_APP_DIDENTERFOREGROUND: Engine::Current().SendApplicationPause(false); break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: driver.SetFocus(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: driver.SetFocus(false); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          driver.SetFocus(false);
+          blurFrameDue_ = true;
+          break;
         case SDL_WINDOWEVENT_MINIMIZED:
           minimized_ = true;
           Engine::Current().SendApplicationPause(true);
@@ -177,7 +299,11 @@ void SdlApplication::Handle(const SDL_Event& e, FrameDriver& driver) {
           if (minimized_) Engine::Current().SendApplicationPause(false);
           minimized_ = false;
           break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreenSize(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          UpdateScreenSize();
+          NoteWindowPlace();
+          break;
+        case SDL_WINDOWEVENT_MOVED: NoteWindowPlace(); break;
         default: break;
       }
       break;
@@ -205,6 +331,7 @@ std::string SdlApplication::Run(Engine& engine, std::optional<InputScript> scrip
   const auto start = Clock::now();
   auto last = start;
   while (!driver.Finished() && !closed_) {
+    SaveSettingsWhenSettled();
     if (Paused(driver)) {
       // Only events until the game has the window again; no frame, no game time.
       SDL_Event e;
@@ -219,6 +346,7 @@ std::string SdlApplication::Run(Engine& engine, std::optional<InputScript> scrip
     last = frameStart;
     Time::realtimeSinceStartup = std::chrono::duration<double>(frameStart - start).count();
     driver.Frame(static_cast<float>(delta));
+    blurFrameDue_ = false;
     // What the GPU driver was asked for: the scene's calls and the UI's.
     RunReport::AddRenderedFrame(RenderStats::drawCalls + UiRenderer::Get().drawCalls(), RenderStats::triangles, RenderStats::cpuMs);
     context_->SwapBuffers();

@@ -1,8 +1,10 @@
 #pragma once
 // Runs the game in an SDL window with an OpenGL context: real frame times, vsync and the target
-// frame rate, mouse, touch and keys into Input, focus and pause into the game, F11 full screen,
-// and a screenshot of the last frame on request. While the window is unfocused the game stops
-// running frames (events still flow) unless pauseOnBlur is off.
+// frame rate, mouse, touch, keys and game controllers (plugged in and out at any time) into
+// Input, focus and pause into the game, F11 full screen, and a screenshot of the last frame on
+// request. While the window is unfocused the game runs one more frame (to show that it paused)
+// and then no frames (events still flow) unless pauseOnBlur is off. Where the player moves and
+// sizes the window, and full screen, go to the settings.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -17,6 +19,7 @@ class Engine;
 class FrameDriver;
 class GlContext;
 union SDL_Event;
+struct _SDL_GameController;
 
 class SdlApplication {
  public:
@@ -41,12 +44,27 @@ class SdlApplication {
   void ToPixels(float wx, float wy, float& px, float& py) const;
   int FingerId(long long sdlFinger);
   bool Paused(const FrameDriver& driver) const;
+  /// The window's place and size into the settings, written once it has stood still a while.
+  void NoteWindowPlace();
+  void SaveSettingsWhenSettled();
+  void OpenController(int joystickIndex);
+  void CloseController(int instanceId);
 
   AppOptions options_;
   std::unique_ptr<GlContext> context_;
   std::map<long long, int> fingers_;
   bool ownsSdl_ = false;  // SDL was started here, not by the embedding program
+  bool controllersUp_ = false;
   bool closed_ = false;
   bool minimized_ = false;
+  /// A frame is still due since focus went, so the paused picture shows.
+  bool blurFrameDue_ = false;
+  /// When the window last moved or changed size [Units: ms of SDL_GetTicks]; 0 when settled.
+  uint32_t placeChangedAt_ = 0;
+  /// Where the window opened (x, y, width, height), and whether the player has moved or sized it since.
+  int opened_[4] = {0, 0, 0, 0};
+  bool placeChosen_ = false;
+  /// Open game controllers by joystick instance id.
+  std::map<int, _SDL_GameController*> controllers_;
   int drawableW_ = 0, drawableH_ = 0, windowW_ = 0, windowH_ = 0;
 };

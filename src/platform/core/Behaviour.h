@@ -28,6 +28,8 @@ class Behaviour : public Component {
   /// is active.
   void SetEnabled(bool value);
   bool isActiveAndEnabled() const;
+  /// Gets Update and LateUpdate while the engine is paused: the UI that resumes the game.
+  bool updatesWhilePaused = false;
 
   virtual void Awake() {}
   virtual void OnEnable() {}

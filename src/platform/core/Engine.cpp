@@ -526,7 +526,7 @@ void Engine::RunPhase(std::vector<Behaviour*>& list, void (Behaviour::*callback)
   // The list only changes in RunStarts and ProcessDestroys, never inside a phase.
   for (size_t i = 0; i < list.size(); ++i) {
     Behaviour* b = list[i];
-    if (b->isActiveAndEnabled()) (b->*callback)();
+    if (b->isActiveAndEnabled() && (!paused_ || b->updatesWhilePaused)) (b->*callback)();
   }
 }
 
@@ -547,29 +547,37 @@ void Engine::RunFixedSteps() {
 
 void Engine::RunFrame(float unscaledDelta) {
   Time::unscaledDeltaTime = unscaledDelta;
-  Time::deltaTime = unscaledDelta * Time::timeScale;
+  Time::deltaTime = paused_ ? 0.0f : unscaledDelta * Time::timeScale;
   Time::frameCount++;
 
   // Events: input and focus for this frame.
   if (eventPump_) eventPump_();
+  // The events may have paused the game: from here on the frame runs as paused.
+  if (paused_) Time::deltaTime = 0.0f;
+  const bool running = !paused_;
 
-  // Work posted by other threads (timed steps, SDK callbacks).
-  WorkQueue::Main().Drain();
+  if (running) {
+    // Work posted by other threads (timed steps, SDK callbacks).
+    WorkQueue::Main().Drain();
 
-  // Scene loading and unloading.
-  AdvanceSceneOps();
+    // Scene loading and unloading.
+    AdvanceSceneOps();
 
-  // Start for behaviours that have not started.
-  RunStarts();
+    // Start for behaviours that have not started.
+    RunStarts();
 
-  // Fixed steps: FixedUpdate, physics, contacts.
-  RunFixedSteps();
+    // Fixed steps: FixedUpdate, physics, contacts.
+    RunFixedSteps();
+  }
 
-  // Update, routines, navigation, animation, LateUpdate.
+  // Update, routines, navigation, animation, LateUpdate (only Update and LateUpdate of the
+  // behaviours that update while paused, when paused).
   RunPhase(updateList_, &Behaviour::Update);
-  RunRoutines();
-  for (auto& s : systems_) s->NavigationUpdate(Time::deltaTime);
-  for (auto& s : systems_) s->AnimationUpdate(Time::deltaTime);
+  if (running) {
+    RunRoutines();
+    for (auto& s : systems_) s->NavigationUpdate(Time::deltaTime);
+    for (auto& s : systems_) s->AnimationUpdate(Time::deltaTime);
+  }
   RunPhase(lateList_, &Behaviour::LateUpdate);
 
   // Render.

@@ -34,8 +34,15 @@ class Engine {
   ///  6. Update, frame routines, navigation, animation, LateUpdate;
   ///  7. rendering;
   ///  8. what was destroyed during the frame is removed.
-  /// Within a phase behaviours run in creation order and routines in start order.
+  /// Within a phase behaviours run in creation order and routines in start order. While the
+  /// engine is paused only phases 1, 7 and 8 run, with Update and LateUpdate for the behaviours
+  /// that update while paused; game time stands still (deltaTime 0), unscaled time goes on.
   void RunFrame(float unscaledDelta);
+
+  /// Pauses the game, as a pause screen does: work posted by other threads, scene steps and
+  /// routines wait for the resume.
+  void SetPaused(bool paused) { paused_ = paused; }
+  bool paused() const { return paused_; }
 
   /// Phase 1 of every frame; set by the application.
   void SetEventPump(std::function<void()> pump) { eventPump_ = std::move(pump); }
@@ -169,6 +176,7 @@ class Engine {
   uint64_t nextCreationOrder_ = 1;
   double fixedAccumulator_ = 0.0;
   bool tearingDown_ = false;
+  bool paused_ = false;
 };
 
 template <class T>

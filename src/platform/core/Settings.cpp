@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/JsonAssetReader.h"
 #include "platform/core/Log.h"
 
@@ -11,6 +12,9 @@ namespace {
 struct Loaded {
   std::string file;
   nlohmann::json doc = nlohmann::json::object();
+  bool writable = false;
+  /// Keys Set changed since the last Save.
+  std::set<std::string> changed;
 };
 
 Loaded& Current() {
@@ -34,25 +38,88 @@ std::string Settings::DefaultFile() {
   return {};
 }
 
-bool Settings::Load(const std::string& file) {
+bool Settings::Load(const std::string& file, bool writable) {
   Reset();
   Current().file = file;
+  Current().writable = writable && !file.empty();
   std::error_code ec;
   if (file.empty() || !std::filesystem::exists(file, ec)) return true;
   JsonAssetReader reader(file);
   reader.quoteText = false;
   nlohmann::json doc;
-  if (!reader.Parse(doc)) {
-    Log::Error("Settings: " + reader.error() + "; every setting keeps its default.");
-    return false;
+  if (reader.Parse(doc)) {
+    Current().doc = std::move(doc);
+    return true;
   }
-  Current().doc = std::move(doc);
-  return true;
+  Log::Error("Settings: " + reader.error() + "; every setting keeps its default.");
+  if (!Current().writable) return false;
+  // The player may want what was in the bad file: it is kept beside the fresh one.
+  const std::string bad = file + ".bad";
+  std::string error;
+  std::filesystem::rename(file, bad, ec);
+  if (ec) {
+    Log::Error("Settings: " + file + " cannot be kept as " + bad + " (" + ec.message() + "); it is left as it is and not written.");
+    Current().writable = false;
+  } else if (!AtomicFile::Write(file, "{}\n", error)) {
+    Log::Error("Settings: " + error + "; the bad file is kept as " + bad + ".");
+  } else {
+    Log::Warning("Settings: the bad file is kept as " + bad + " and " + file + " starts afresh.");
+  }
+  return false;
 }
 
 void Settings::Reset() { Current() = Loaded{}; }
 
 const std::string& Settings::file() { return Current().file; }
+
+bool Settings::writable() { return Current().writable; }
+
+void Settings::Put(nlohmann::json& doc, const std::string& key, const nlohmann::json& value) {
+  nlohmann::json* at = &doc;
+  size_t from = 0;
+  for (size_t dot = key.find('.'); dot != std::string::npos; from = dot + 1, dot = key.find('.', from)) {
+    nlohmann::json& next = (*at)[key.substr(from, dot - from)];
+    if (!next.is_object()) next = nlohmann::json::object();
+    at = &next;
+  }
+  (*at)[key.substr(from)] = value;
+}
+
+void Settings::Set(const std::string& key, const nlohmann::json& value) {
+  const nlohmann::json* now = Find(key);
+  if (now && *now == value) return;
+  Put(Current().doc, key, value);
+  Current().changed.insert(key);
+}
+
+bool Settings::changed() { return !Current().changed.empty(); }
+
+bool Settings::Save() {
+  Loaded& c = Current();
+  if (!c.writable || c.changed.empty()) return true;
+  // What the file holds now, so keys edited by hand during the run survive; a file gone bad
+  // since the start is replaced by what this run knows.
+  nlohmann::json onDisk = nlohmann::json::object();
+  std::error_code ec;
+  if (std::filesystem::exists(c.file, ec)) {
+    JsonAssetReader reader(c.file);
+    reader.quoteText = false;
+    nlohmann::json parsed;
+    onDisk = reader.Parse(parsed) ? std::move(parsed) : c.doc;
+  }
+  for (const std::string& key : c.changed) {
+    const nlohmann::json* value = Find(key);
+    if (value) Put(onDisk, key, *value);
+  }
+  std::string error;
+  if (!AtomicFile::Write(c.file, onDisk.dump(2) + "\n", error)) {
+    Log::Error("Settings: " + error + "; the changes are kept for the next try.");
+    return false;
+  }
+  c.doc = std::move(onDisk);
+  c.changed.clear();
+  return true;
+}
 
 const nlohmann::json* Settings::Find(const std::string& key) {
   const nlohmann::json* at = &Current().doc;

@@ -26,6 +26,7 @@ void Time::Reset() {
 }
 
 int Application::targetFrameRate = -1;
+bool Application::runInBackground = false;
 bool Application::quitRequested = false;
 std::string Application::failure;
 

@@ -36,6 +36,8 @@ class Application {
   static RuntimePlatform platform();
   /// Frames per second the application aims for; -1 means the platform default.
   static int targetFrameRate;
+  /// The game goes on while its window is not focused; when false it pauses.
+  static bool runInBackground;
   /// Asks the application to finish after this frame (OnApplicationQuit is sent first).
   static void Quit();
   static bool quitRequested;

@@ -1,6 +1,7 @@
 #include "platform/input/Input.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -14,6 +15,7 @@ struct State {
   std::vector<Touch> touches;
   std::set<KeyCode> held;
   std::set<KeyCode> pressed;
+  float stickX = 0.0f;
   int width = 1080;
   int height = 1920;
   float dpi = 0.0f;
@@ -40,6 +42,16 @@ int Input::touchCount() { return static_cast<int>(S().touches.size()); }
 Touch Input::GetTouch(int index) { return S().touches.at(static_cast<size_t>(index)); }
 bool Input::GetKeyDown(KeyCode key) { return S().pressed.count(key) > 0; }
 bool Input::GetKey(KeyCode key) { return S().held.count(key) > 0; }
+void Input::UseKeyDown(KeyCode key) { S().pressed.erase(key); }
+
+float Input::GetStickX() {
+  const float x = S().stickX;
+  const float beyond = std::abs(x) - kStickDeadZone;
+  if (beyond <= 0.0f) return 0.0f;
+  return std::copysign(beyond / (1.0f - kStickDeadZone), x);
+}
+
+void Input::StickMove(float x) { S().stickX = std::clamp(x, -1.0f, 1.0f); }
 
 void Input::BeginFrame() {
   State& s = S();
@@ -130,7 +142,7 @@ KeyCode Input::KeyFromName(const std::string& name) {
       {"right", KeyCode::Right}, {"up", KeyCode::Up},         {"down", KeyCode::Down},     {"f1", KeyCode::F1},
       {"f2", KeyCode::F2},       {"f3", KeyCode::F3},         {"f11", KeyCode::F11},       {"a", KeyCode::A},         {"b", KeyCode::B},
       {"d", KeyCode::D},         {"s", KeyCode::S},           {"v", KeyCode::V},           {"w", KeyCode::W},           {"c", KeyCode::C},
-      {"n", KeyCode::N},         {"p", KeyCode::P},           {"r", KeyCode::R},
+      {"n", KeyCode::N},         {"p", KeyCode::P},           {"r", KeyCode::R},           {"pad_a", KeyCode::PadA},    {"pad_start", KeyCode::PadStart},
   };
   auto it = names.find(name);
   return it == names.end() ? KeyCode::None : it->second;

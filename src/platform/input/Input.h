@@ -15,7 +15,8 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-enum class KeyCode { None, Space, Escape, Return, Left, Right, Up, Down, F1, F2, F3, F11, A, B, C, D, N, P, R, S, V, W };
+/// Keys of the keyboard, and the game controller's buttons (its south face button and start).
+enum class KeyCode { None, Space, Escape, Return, Left, Right, Up, Down, F1, F2, F3, F11, A, B, C, D, N, P, R, S, V, W, PadA, PadStart };
 
 class Input {
  public:
@@ -27,6 +28,12 @@ class Input {
   static Touch GetTouch(int index);
   static bool GetKeyDown(KeyCode key);
   static bool GetKey(KeyCode key);
+  /// The game controller's left stick across, -1 (left) to 1 (right): 0 within the dead zone,
+  /// and the travel beyond it spread over the whole range, so a slight push steers slightly.
+  static float GetStickX();
+  /// A press this frame has been answered (Esc closed a dialog): later readers in this frame see
+  /// none, so one press does one thing.
+  static void UseKeyDown(KeyCode key);
 
   // The feeding side: called by the application between frames, or by tests.
   /// Starts a new frame: down and up edges of the last frame are cleared.
@@ -40,9 +47,14 @@ class Input {
   static void TouchUp(int fingerId, float x, float y);
   static void KeyDown(KeyCode key);
   static void KeyUp(KeyCode key);
+  /// The left stick's raw position across, -1 to 1 (values beyond are held at the ends).
+  static void StickMove(float x);
   static void Reset();
 
-  /// Names used by input scripts: "space", "escape", "left", "f11", "a"...
+  /// How far the stick may rest off its centre and still read 0 [Range: 0..1).
+  static constexpr float kStickDeadZone = 0.2f;
+
+  /// Names used by input scripts: "space", "escape", "left", "f11", "a", "pad_a", "pad_start"...
   static KeyCode KeyFromName(const std::string& name);
 };
 

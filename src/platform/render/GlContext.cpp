@@ -58,8 +58,8 @@ std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options, st
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-    ctx->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                    options.height, flags);
+    ctx->window_ = SDL_CreateWindow(options.title.c_str(), options.x.value_or(SDL_WINDOWPOS_CENTERED), options.y.value_or(SDL_WINDOWPOS_CENTERED),
+                                    options.width, options.height, flags);
     if (!ctx->window_) {
       error = std::string("cannot open a window: ") + SDL_GetError();
       continue;

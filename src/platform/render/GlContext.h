@@ -3,6 +3,7 @@
 // offers, or when asked for) and the render device on it. Hidden windows serve tests and
 // screenshots.
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -11,6 +12,7 @@ struct GlContextOptions {
   std::string title = "Runaway";
   int width = 540;   ///< [Units: window points]
   int height = 960;  ///< [Units: window points]
+  std::optional<int> x, y;  ///< [Units: window points] the window's top left; centred when unset
   bool hidden = false;
   bool resizable = true;
   bool fullscreen = false;

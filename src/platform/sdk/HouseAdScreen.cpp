@@ -34,5 +34,8 @@ void HouseAdScreen::RequestClose() {
 }
 
 void HouseAdScreen::Update() {
-  if (Input::GetKeyDown(KeyCode::Escape)) RequestClose();
+  if (!isOpen() || !Input::GetKeyDown(KeyCode::Escape)) return;
+  // The press is the video's: nothing else answers it too.
+  Input::UseKeyDown(KeyCode::Escape);
+  RequestClose();
 }

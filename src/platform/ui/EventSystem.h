@@ -11,6 +11,9 @@ class GameObject;
 
 class EventSystem final : public Behaviour {
  public:
+  // Buttons answer while the game is paused: a pause screen's own buttons resume it.
+  EventSystem() { updatesWhilePaused = true; }
+
   /// The enabled event system that was enabled last, or nullptr.
   static EventSystem* current();
 

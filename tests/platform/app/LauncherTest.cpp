@@ -135,7 +135,7 @@ TEST(GameBinary, AChosenLayoutPlaysWithoutTheBot) {
 TEST(GameBinary, ScriptedAndTrialRunsLeaveThePlayersSaveAlone) {
   TempFolder dir;
   { std::ofstream(dir / "s.txt") << "0.02 down 540 400\n"; }
-  const fs::path save = dir / "home/Runaway/runaway.db";
+  const fs::path save = dir / "home/runaway/runaway.db";
   struct Case {
     std::string flags;
     bool writesThePlayersSave;
@@ -150,6 +150,41 @@ TEST(GameBinary, ScriptedAndTrialRunsLeaveThePlayersSaveAlone) {
     EXPECT_EQ(fs::exists(save), c.writesThePlayersSave) << c.flags;
     EXPECT_TRUE(fs::is_empty(dir / "tmp")) << c.flags << ": the temporary folder is removed";
   }
+}
+
+// The player's settings are the player's: a scripted run, the bot and a chosen layout neither
+// read nor write them. The player's own run reports a malformed file, plays on the defaults,
+// keeps the bad file as settings.json.bad beside a fresh one, and leaves the save alone.
+TEST(GameBinary, OnlyThePlayersOwnRunReadsTheSettingsAndABadFileIsKeptAside) {
+  TempFolder dir;
+  { std::ofstream(dir / "s.txt") << "0.02 down 540 400\n0.10 up 540 400\n"; }
+  const fs::path settings = dir / "config/runaway/settings.json", bad = settings.string() + ".bad";
+  const std::string malformed = "{\"window\": {\"width\": 540,,}}";
+  auto text = [](const fs::path& file) { return (std::stringstream() << std::ifstream(file).rdbuf()).str(); };
+  const std::string env = "XDG_CONFIG_HOME=" + (dir / "config").string() + " XDG_DATA_HOME=" + (dir / "home").string();
+  ASSERT_EQ(RunGame("--headless --frames 3", env).exitCode, 0);
+  fs::create_directories(settings.parent_path());
+  const std::string save = text(dir / "home/runaway/runaway.db");
+  ASSERT_FALSE(save.empty());
+  struct Case {
+    std::string flags;
+    bool read;
+  };
+  for (const Case& c : {Case{"--script " + (dir / "s.txt").string(), false}, Case{"--layout 2", false}, Case{"--autoplay", false}, Case{"", true}}) {
+    fs::remove(bad);
+    { std::ofstream(settings) << malformed; }
+    GameRun r = RunGame("--headless --frames 3 " + c.flags, env);
+    ASSERT_EQ(r.exitCode, 0) << c.flags << r.output;
+    EXPECT_EQ(r.output.find(settings.string() + ":1:") != std::string::npos, c.read) << c.flags << r.output;
+    EXPECT_EQ(fs::exists(bad), c.read) << c.flags;
+    EXPECT_EQ(text(c.read ? bad : settings), malformed) << c.flags;
+    if (c.read) {
+      EXPECT_EQ(text(settings), "{}\n");
+    } else {
+      EXPECT_EQ(text(dir / "home/runaway/runaway.db"), save) << c.flags;
+    }
+  }
+  EXPECT_NE(text(dir / "home/runaway/runaway.log").find("Progress saved"), std::string::npos) << "the player's own run saved as ever";
 }
 
 TEST(GameBinary, ShortFlagsAndTheEndOfTheFlags) {

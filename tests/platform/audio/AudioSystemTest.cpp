@@ -10,28 +10,7 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
-
-namespace {
-// Sets an environment variable for the scope of a test.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value, 1);
-  }
-  ~ScopedEnv() {
-    if (old_.empty()) {
-      unsetenv(name_);
-    } else {
-      setenv(name_, old_.c_str(), 1);
-    }
-  }
-
- private:
-  const char* name_;
-  std::string old_;
-};
-}  // namespace
+#include "ScopedEnv.h"
 
 TEST(AudioSystem, DummyDeviceDrainsPlayedSounds) {
   ScopedEnv driver("SDL_AUDIODRIVER", "dummy");

@@ -51,6 +51,26 @@ TEST(CommandLineFlags, BadFlagsAndValuesNameWhatIsWrong) {
   }
 }
 
+TEST(CommandLineFlags, SettingsMustNameAFileThatExists) {
+  const TempFolder dir;
+  const std::string file = (dir / "settings.json").string();
+  std::ofstream(file) << "{}";
+  struct Case {
+    std::string value;
+    std::string settings;  // empty: refused
+  };
+  for (const Case& c : {Case{file, file}, Case{file + ".missing", ""}, Case{dir.string(), ""}}) {
+    std::string error;
+    auto o = CommandLine().Parse({"--settings", c.value}, error);
+    EXPECT_EQ(o.has_value(), !c.settings.empty()) << c.value;
+    if (o) {
+      EXPECT_EQ(o->settings, c.settings);
+    } else {
+      EXPECT_NE(error.find("' for --settings: expected a settings file that exists"), std::string::npos) << error;
+    }
+  }
+}
+
 TEST(CommandLineFlags, AGameAddsFlagsWithTheirHelpAndChecks) {
   CommandLine flags;
   int level = -1;

@@ -12,34 +12,9 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "ScopedEnv.h"
 
 namespace {
-// Sets an environment variable for its life, and puts back what was there.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      ::setenv(name, value, 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 class SettingsTest : public ::testing::Test {
  protected:
   void SetUp() override { file = std::filesystem::temp_directory_path() / ("runaway-settings-" + std::to_string(::getpid()) + ".json"); }
@@ -128,4 +103,55 @@ TEST_F(SettingsTest, AMalformedFileNamesItsLineAndWhatIsWrongQuotesNothingAndGiv
     EXPECT_NE(line.find(c.what), std::string::npos) << line;
     EXPECT_EQ(line.find("SECRET"), std::string::npos) << line;
   }
+}
+
+namespace {
+nlohmann::json ReadJson(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return nlohmann::json::parse(in);
+}
+}  // namespace
+
+TEST_F(SettingsTest, SaveWritesOnlyTheChangedKeysAndKeepsEveryOtherKeyOfTheFile) {
+  Write(R"({"ads": {"iosAppKey": "abc123def"}, "someday": {"feature": 3}, "window": {"width": 540}})");
+  ASSERT_TRUE(Settings::Load(file.string(), true));
+  Settings::Set("window.width", 600);
+  Settings::Set("audio.mute", true);
+  Settings::Set("ads.iosAppKey", "abc123def");  // unchanged: nothing to write for it
+  // The player edits the file while the game runs: the edit of a key the game did not change stays.
+  Write(R"({"ads": {"iosAppKey": "edited"}, "someday": {"feature": 3}, "window": {"width": 540, "x": 7}})");
+  ASSERT_TRUE(Settings::changed());
+  ASSERT_TRUE(Settings::Save());
+  EXPECT_FALSE(Settings::changed());
+  EXPECT_EQ(ReadJson(file), nlohmann::json::parse(R"({"ads": {"iosAppKey": "edited"}, "someday": {"feature": 3},
+                                                      "window": {"width": 600, "x": 7}, "audio": {"mute": true}})"));
+  EXPECT_EQ(Settings::GetString("ads.iosAppKey"), "edited") << "the run goes on with what the file holds now";
+
+  // A file loaded read-only is never written.
+  ASSERT_TRUE(Settings::Load(file.string()));
+  Settings::Set("window.width", 700);
+  EXPECT_TRUE(Settings::Save());
+  EXPECT_EQ(ReadJson(file)["window"]["width"], 600);
+}
+
+TEST_F(SettingsTest, AMalformedFileIsKeptAsBadAndReplacedByDefaultsOnlyWhenWritable) {
+  const std::filesystem::path bad = file.string() + ".bad";
+  const std::string text = "{\"window\": {\"width\": 540,,}}";
+  for (bool writable : {false, true}) {
+    std::filesystem::remove(bad);
+    Write(text);
+    LogCapture log;
+    EXPECT_FALSE(Settings::Load(file.string(), writable));
+    EXPECT_EQ(Settings::GetFloat("window.width", 1.0f, 0.0f, 9999.0f), 1.0f) << writable;
+    ASSERT_FALSE(log.Lines().empty());
+    EXPECT_NE(log.Lines()[0].text.find(file.string() + ":1:"), std::string::npos) << log.Lines()[0].text;
+    std::ifstream kept(writable ? bad : file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), text) << "the player's text is kept, writable " << writable;
+    EXPECT_EQ(std::filesystem::exists(bad), writable);
+    if (writable) {
+      EXPECT_EQ(ReadJson(file), nlohmann::json::object());
+      EXPECT_NE(log.Lines().back().text.find("kept as " + bad.string()), std::string::npos) << log.Lines().back().text;
+    }
+  }
+  std::filesystem::remove(bad);
 }

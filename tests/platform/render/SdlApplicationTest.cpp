@@ -1,16 +1,20 @@
 // The window application: SDL events reach Input in bottom-left pixels (touch copies of mouse
-// events are dropped), focus reaches behaviours, an unfocused game runs no frames, closing the
+// events are dropped), a game controller plugged in or out at any time feeds its stick and
+// buttons, focus reaches behaviours, an unfocused game runs no frames, closing the
 // window quits, the last frame can be written as a PNG, and the report tells what each rendered
 // frame cost.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "platform/app/RunReport.h"
 #include "platform/app/SdlApplication.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -88,6 +92,108 @@ TEST_F(SdlApplicationTest, MouseAndFingersArriveOnceInBottomLeftPixels) {
   ASSERT_EQ(Input::touchCount(), 1);
   EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
   EXPECT_EQ(Input::GetTouch(0).position, Vector2(50, 150));
+}
+
+TEST_F(SdlApplicationTest, AControllerPluggedInWhileTheGameRunsSteersAndLetsGoWhenPulledOut) {
+  // SDL drops a controller's input while no window of the program has the focus, and an
+  // offscreen window never has it.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  options.frames = 1;
+  auto app = Open();
+  ASSERT_TRUE(app);
+  Engine engine;
+  app->Run(engine, std::nullopt);
+  SDL_VirtualJoystickDesc desc{};
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+  desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+  desc.name = "test pad";
+  const int index = SDL_JoystickAttachVirtualEx(&desc);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  SDL_Joystick* pad = SDL_JoystickOpen(index);
+  ASSERT_NE(pad, nullptr) << SDL_GetError();
+  app->Run(engine, std::nullopt);  // the game opens the controller it is told of
+
+  // The virtual controller's inputs are in SDL's order: left x first, A first, start seventh.
+  SDL_JoystickSetVirtualAxis(pad, 0, 24575);
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 1);
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_START, 1);
+  app->Run(engine, std::nullopt);
+  EXPECT_NEAR(Input::GetStickX(), (0.75f - Input::kStickDeadZone) / (1.0f - Input::kStickDeadZone), 1e-3f);
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::PadA));
+  EXPECT_TRUE(Input::GetKey(KeyCode::PadStart));
+
+  SDL_JoystickClose(pad);
+  SDL_JoystickDetachVirtual(index);
+  app->Run(engine, std::nullopt);
+  EXPECT_EQ(Input::GetStickX(), 0.0f) << "a controller pulled out steers no more";
+  EXPECT_FALSE(Input::GetKey(KeyCode::PadA));
+  EXPECT_FALSE(Input::GetKey(KeyCode::PadStart));
+}
+
+// Where the player puts the window is written once it stands still, full screen at once; the
+// window's own opening writes nothing.
+TEST_F(SdlApplicationTest, AMovedWindowAndFullScreenAreWrittenToTheSettings) {
+  const TempFolder dir;
+  const std::filesystem::path file = dir / "settings.json";
+  { std::ofstream(file) << R"({"someday": 1})"; }
+  ASSERT_TRUE(Settings::Load(file.string(), true));
+  options.frames = 5;
+  auto app = Open();
+  ASSERT_TRUE(app);
+  Engine engine;
+  app->Run(engine, std::nullopt);
+  EXPECT_FALSE(Settings::changed()) << "opening the window is not the player's doing";
+
+  SDL_SetWindowPosition(SDL_GL_GetCurrentWindow(), 33, 44);
+  Push(Window(SDL_WINDOWEVENT_MOVED));
+  app->Run(engine, std::nullopt);
+  EXPECT_TRUE(Settings::changed());
+  // Frames until the window has stood still long enough; a run writes nothing at its end.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (Settings::changed() && std::chrono::steady_clock::now() < until) app->Run(engine, std::nullopt);
+  auto stored = [&] { return nlohmann::json::parse(std::ifstream(file)); };
+  EXPECT_EQ(stored(), nlohmann::json::parse(R"({"someday": 1, "window": {"x": 33, "y": 44, "width": 100, "height": 200}})"));
+
+  SDL_Event f11{};
+  f11.type = SDL_KEYDOWN;
+  f11.key.keysym.sym = SDLK_F11;
+  Push(f11);
+  app->Run(engine, std::nullopt);
+  EXPECT_EQ(stored()["window"]["fullscreen"], true);
+  Settings::Reset();
+}
+
+TEST_F(SdlApplicationTest, AWindowNotSizedByTheFlagFitsTheUsableScreenInItsShape) {
+  struct Case {
+    const char* name;
+    int width, height;
+    bool byFlag;
+    float aspect;  // width over height
+    bool fits;
+  };
+  for (const Case& c : {Case{"none asked for", 0, 0, false, 9.0f / 16.0f, true}, Case{"left on a larger screen", 1500, 2400, false, 0.625f, true},
+                        Case{"small enough", 300, 400, false, 0.75f, true}, Case{"the flag's", 600, 1000, true, 0.6f, false}}) {
+    options.windowWidth = c.width;
+    options.windowHeight = c.height;
+    options.windowSizeByFlag = c.byFlag;
+    options.frames = 1;
+    auto app = Open();
+    ASSERT_TRUE(app) << c.name;
+    SDL_Rect usable;
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+    ASSERT_LT(usable.h, 960) << "the offscreen display is smaller than the default window";
+    Engine engine;
+    app->Run(engine, std::nullopt);
+    EXPECT_EQ(Screen::height() <= usable.h, c.fits) << c.name;
+    if (c.width > 0 && (c.byFlag || c.height <= usable.h)) {
+      EXPECT_EQ(Screen::height(), c.height) << c.name << ": kept";
+    } else {
+      EXPECT_GE(Screen::height(), usable.h * 8 / 10) << c.name << ": as large as there is room for";
+    }
+    EXPECT_NEAR(static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()), c.aspect, 0.01f) << c.name;
+  }
 }
 
 TEST_F(SdlApplicationTest, BlurPausesFramesUntilFocusReturnsAndClosingQuits) {
