@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "content/ChestRoomCanvas.h"
 #include "content/DeviceLayouts.h"
 #include "content/GoldCanvas.h"
 #include "content/HouseAdCanvas.h"
@@ -35,6 +36,7 @@ void MainScene::Build(SceneSteps&) {
   BuildLevelManager();
   UIManager* hud = HudCanvas::Build();
   ResultCanvas::Build(*hud);
+  ChestRoomCanvas::Build(*hud);
   InGameNotificationManager* toasts = ToastCanvas::Build();
   GoldCanvas::Build(hud->moneyText);
   DeviceLayouts::Build(hud->feverBarParentAnimator->transform(), toasts->ContainerCanvas);

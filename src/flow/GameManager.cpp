@@ -13,6 +13,7 @@
 #include "runner/CameraFollow.h"
 #include "runner/Player.h"
 #include "services/AdManager.h"
+#include "ui/KeyManager.h"
 #include "ui/UIManager.h"
 #include "ui/ResolutionManager.h"
 
@@ -21,6 +22,7 @@ void GameManager::Start() {
   if (LevelManager* levels = LevelManager::Instance()) levels->Init();
   if (UIManager* ui = UIManager::Instance()) ui->Init();
   if (AdManager::instance) AdManager::instance->Init();
+  if (KeyManager::Instance) KeyManager::Instance->Init();
   if (ResolutionManager::instance) ResolutionManager::instance->Init();
   Application::targetFrameRate = 60;
   gameStates = GameStates::Start;
@@ -91,6 +93,8 @@ void GameManager::KeyCollected() {
   }
   LevelData::SetLevelKeyCollected();
   LevelData::SetLevelKeyState(true);
+  // The key is the player's from now on: a restart before the level ends keeps it.
+  SaveProgress();
 }
 
 void GameManager::SetAgentsToPlayer() {

@@ -18,6 +18,7 @@
 #include "services/AdManager.h"
 #include "services/Reward.h"
 #include "ui/InGameNotificationManager.h"
+#include "ui/KeyManager.h"
 #include "ui/UIGoldManager.h"
 
 namespace {
@@ -205,6 +206,7 @@ void UIManager::SetFailed() {
 
 void UIManager::OpenChestUI() {
   if (GameManager* gm = GameManager::Instance()) gm->gameStates = GameStates::Wait;
+  if (KeyManager::Instance) KeyManager::Instance->ShowKeyPanel(LevelData::skinStates, nullptr);
   SetUnEssantialUIElems(false);
   SetActive(keyManager_UI3D, true);
 }

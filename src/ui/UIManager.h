@@ -94,7 +94,7 @@ class UIManager : public Singleton::Singleton<UIManager> {
   GameObject* roadMap = nullptr;
   /// A claim is in progress: further claim presses are ignored.
   bool moneyCollected = false;
-  /// The chest room's stage, shown when the room opens; none until the room exists.
+  /// The chest room's stage, shown when the room opens.
   GameObject* keyManager_UI3D = nullptr;
 
   /// Coins of the plain and of the video claim.
