@@ -9,7 +9,6 @@
 #include "content/ChestRoomArt.h"
 #include "content/ResultArt.h"
 #include "content/runner/PartBuilder.h"
-#include "persistence/LevelData.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -25,6 +24,7 @@
 #include "platform/ui/Text.h"
 #include "ui/CoverWhileShown.h"
 #include "ui/KeyManager.h"
+#include "ui/SkinManager.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -260,7 +260,7 @@ void BuildKeysAndButtons(Room& room, UIManager& ui) {
 }
 }  // namespace
 
-KeyManager* ChestRoomCanvas::Build(UIManager& ui) {
+KeyManager* ChestRoomCanvas::Build(UIManager& ui, const SkinManager& wardrobe) {
   Room room;
   room.keys = GameObject::Create("KeyManager")->AddComponent<KeyManager>();
   GameObject* root = GameObject::Create("ChestRoom");
@@ -284,11 +284,8 @@ KeyManager* ChestRoomCanvas::Build(UIManager& ui) {
   BuildChestWidgets(room);
   BuildKeysAndButtons(room, ui);
 
-  // The skins page's prize icons.
-  ThemeSet skins;
-  skins.name = "Skins";
-  skins.icons.assign(LevelData::kSkinCount, Sprites::Get("hanger"));
-  room.keys->themeSets = {skins};
+  // The wardrobe's pages, whose items the prizes are.
+  for (const Skins& page : wardrobe.SkinIcons) room.keys->themeSets.push_back(ThemeSet{page.name, page.sprites});
 
   // The result panels draw over any 3D: they step aside while the room is shown.
   auto* cover = root->AddComponent<CoverWhileShown>();

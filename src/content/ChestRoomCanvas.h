@@ -7,12 +7,14 @@
 // One object holds both, so showing the UI manager's room shows all of it; while shown it
 // hides the result panels, which would draw over its stage.
 class KeyManager;
+class SkinManager;
 class UIManager;
 
 class ChestRoomCanvas {
  public:
   /// Over the result panels, under the flying coins, the toasts and the video.
   static constexpr int kSortOrder = 20;
-  /// Call after the HUD and the result panels are built.
-  static KeyManager* Build(UIManager& ui);
+  /// Call after the HUD, the result panels and the wardrobe, whose icons the prizes show, are
+  /// built.
+  static KeyManager* Build(UIManager& ui, const SkinManager& wardrobe);
 };

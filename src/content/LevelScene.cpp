@@ -50,6 +50,7 @@
 #include "runner/CameraFollow.h"
 #include "runner/CameraRig.h"
 #include "runner/Player.h"
+#include "ui/SkinManager.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -305,6 +306,12 @@ void LevelScene::Build(SceneSteps& steps) {
   const LayoutPools sizes = pools();
   auto b = std::make_shared<LevelBuild>();
   b->root = GameObject::Create("Level")->transform();
+  // The wardrobe puts the selected theme's texture on these shared materials, so every tile
+  // of the course follows it; a bare level in a tool keeps the kit's own.
+  if (const SkinManager* wardrobe = FindObjectOfType<SkinManager>(); wardrobe && wardrobe->platformMat && wardrobe->platformMaskMat) {
+    b->tiles.bare[0] = wardrobe->platformMat;
+    b->tiles.bare[1] = wardrobe->platformMaskMat;
+  }
   BuildEnvironment(*b);
   BuildRunnerRig(*b);
 

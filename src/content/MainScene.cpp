@@ -10,6 +10,7 @@
 #include "content/LevelScene.h"
 #include "content/ResultCanvas.h"
 #include "content/ToastCanvas.h"
+#include "content/WardrobeCanvas.h"
 #include "flow/DeveloperKeys.h"
 #include "flow/GameManager.h"
 #include "flow/LayoutFile.h"
@@ -36,9 +37,10 @@ void MainScene::Build(SceneSteps&) {
   BuildLevelManager();
   UIManager* hud = HudCanvas::Build();
   ResultCanvas::Build(*hud);
-  ChestRoomCanvas::Build(*hud);
   InGameNotificationManager* toasts = ToastCanvas::Build();
-  GoldCanvas::Build(hud->moneyText);
+  UIGoldManager* gold = GoldCanvas::Build(hud->moneyText);
+  SkinManager* wardrobe = WardrobeCanvas::Build(*hud, gold);
+  ChestRoomCanvas::Build(*hud, *wardrobe);
   DeviceLayouts::Build(hud->feverBarParentAnimator->transform(), toasts->ContainerCanvas);
   BuildAds();
   GameObject::Create("EventSystem")->AddComponent<EventSystem>();

@@ -14,6 +14,7 @@
 #include "runner/Player.h"
 #include "services/AdManager.h"
 #include "ui/KeyManager.h"
+#include "ui/SkinManager.h"
 #include "ui/UIManager.h"
 #include "ui/ResolutionManager.h"
 
@@ -21,6 +22,7 @@ void GameManager::Start() {
   // The level manager loads the progress record, which every later step may read.
   if (LevelManager* levels = LevelManager::Instance()) levels->Init();
   if (UIManager* ui = UIManager::Instance()) ui->Init();
+  if (SkinManager* wardrobe = SkinManager::Instance()) wardrobe->Init();
   if (AdManager::instance) AdManager::instance->Init();
   if (KeyManager::Instance) KeyManager::Instance->Init();
   if (ResolutionManager::instance) ResolutionManager::instance->Init();

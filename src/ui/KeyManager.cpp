@@ -18,6 +18,7 @@
 #include "services/AdManager.h"
 #include "services/Reward.h"
 #include "ui/InGameNotificationManager.h"
+#include "ui/SkinManager.h"
 #include "ui/UIGoldManager.h"
 #include "ui/UIManager.h"
 
@@ -178,8 +179,7 @@ void KeyManager::PayCoins(int index, int coins) {
 }
 
 void KeyManager::ApplySkinPrize() {
-  LevelData::skinStates.at(static_cast<size_t>(selectedThemeItemIndex)) = 1;
-  LevelData::Commit();
+  if (SkinManager* wardrobe = SkinManager::Instance()) wardrobe->ApplyKeySkin(selectedThemePageIndex, selectedThemeItemIndex);
 }
 
 void KeyManager::OnGetButtonClick() {

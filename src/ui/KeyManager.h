@@ -129,6 +129,6 @@ class KeyManager : public Behaviour {
   /// The watched video's three keys.
   void RefillKeys();
   void PayCoins(int index, int coins);
-  /// The skin won is the player's, committed; it is not selected.
+  /// The wardrobe unlocks the skin won and commits it; it is not selected.
   void ApplySkinPrize();
 };

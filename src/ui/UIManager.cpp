@@ -19,6 +19,7 @@
 #include "services/Reward.h"
 #include "ui/InGameNotificationManager.h"
 #include "ui/KeyManager.h"
+#include "ui/SkinManager.h"
 #include "ui/UIGoldManager.h"
 
 namespace {
@@ -139,6 +140,14 @@ void UIManager::OnSoundDown() {
   ShowToggle(soundImageRef, !LevelData::isSoundOpen, soundActive, soundInactive);
   LevelData::isSoundOpen = !LevelData::isSoundOpen;
   ApplySound();
+}
+
+void UIManager::OnShowInventoryDown() {
+  if (GameManager* gm = GameManager::Instance()) gm->gameStates = GameStates::Wait;
+  SetUnEssantialUIElems(false);
+  SetActive(skinManager_UI2D, true);
+  SetActive(skinManager_UI3D, true);
+  if (SkinManager* wardrobe = SkinManager::Instance()) wardrobe->OnUIOpenDown();
 }
 
 void UIManager::ApplySound() {

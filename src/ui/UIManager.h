@@ -72,8 +72,7 @@ class UIManager : public Singleton::Singleton<UIManager> {
   const Sprite* image_feverIconActive = nullptr;
   const Sprite* image_feverIconPassive = nullptr;
 
-  /// The wardrobe button; it opens nothing until the wardrobe exists, but its press never
-  /// starts the run.
+  /// The wardrobe button; its press never starts the run.
   GameObject* inventory = nullptr;
   GameObject* successPanel = nullptr;
   /// The success banner; pops in.
@@ -94,6 +93,9 @@ class UIManager : public Singleton::Singleton<UIManager> {
   GameObject* roadMap = nullptr;
   /// A claim is in progress: further claim presses are ignored.
   bool moneyCollected = false;
+  /// The wardrobe's canvas and 3D stage, shown when the wardrobe opens.
+  GameObject* skinManager_UI2D = nullptr;
+  GameObject* skinManager_UI3D = nullptr;
   /// The chest room's stage, shown when the room opens.
   GameObject* keyManager_UI3D = nullptr;
 
@@ -138,6 +140,8 @@ class UIManager : public Singleton::Singleton<UIManager> {
   void OnSettingsDown();
   void OnHapticDown();
   void OnSoundDown();
+  /// Opens the wardrobe over the HUD, in game state Wait.
+  void OnShowInventoryDown();
 
   /// A won level: the success panel pops in after its delay.
   void SetSuccess();

@@ -21,6 +21,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/sdk/HouseAdScreen.h"
+#include "ui/SkinManager.h"
 #include "ui/UIManager.h"
 #include "TempFolder.h"
 
@@ -121,22 +122,33 @@ TEST_F(MainSceneTest, APressOnAWidgetNeverStartsTheRunAPressBesideItDoes) {
 
 TEST_F(MainSceneTest, PressesOnTheHudsButtonsNeverStartTheRun) {
   // Screen points of the 1080 x 1920 headless screen: the gear and the wardrobe button 430 px
-  // below the top, the haptics toggle under the gear once the settings are open.
+  // below the top, the haptics toggle under the gear once the settings are open; in the
+  // wardrobe, its first item slot and its close button.
   struct Case {
     const char* name;
     const char* script;
     bool hapticsFlipped;
+    GameStates expected;
+    bool wardrobeOpen;
   };
   for (const Case& c : {
-           Case{"a click on the gear, then on the haptics toggle", "2.0 down 125 1490\n2.1 up 125 1490\n2.6 down 125 1315\n2.7 up 125 1315\n", true},
+           Case{"a click on the gear, then on the haptics toggle", "2.0 down 125 1490\n2.1 up 125 1490\n2.6 down 125 1315\n2.7 up 125 1315\n", true,
+                GameStates::Play, false},
            Case{"a touch on the gear, then on the haptics toggle",
-                "2.0 touch-down 1 125 1490\n2.1 touch-up 1 125 1490\n2.6 touch-down 1 125 1315\n2.7 touch-up 1 125 1315\n", true},
-           Case{"a click on the wardrobe button", "2.0 down 955 1490\n2.1 up 955 1490\n", false},
-           Case{"a touch on the wardrobe button", "2.0 touch-down 1 955 1490\n2.1 touch-up 1 955 1490\n", false},
+                "2.0 touch-down 1 125 1490\n2.1 touch-up 1 125 1490\n2.6 touch-down 1 125 1315\n2.7 touch-up 1 125 1315\n", true, GameStates::Play,
+                false},
+           // The wardrobe holds the game in Wait while it is open.
+           Case{"a click on the wardrobe button", "2.0 down 955 1490\n2.1 up 955 1490\n", false, GameStates::Wait, true},
+           Case{"a touch on the wardrobe button, an item, then the close button",
+                "2.0 touch-down 1 955 1490\n2.1 touch-up 1 955 1490\n2.4 touch-down 1 216 810\n2.5 touch-up 1 216 810\n"
+                "2.8 touch-down 1 970 1620\n2.9 touch-up 1 970 1620\n",
+                false, GameStates::Play, false},
        }) {
     PlayerPrefs::DeleteAll();
-    Play(c.script, 180);
-    EXPECT_EQ(finalState, GameStates::Play) << c.name;
+    bool wardrobeOpen = false;
+    Play(c.script, 200, nullptr, [&] { wardrobeOpen = SkinManager::Instance()->skinCanvas->activeSelf(); });
+    EXPECT_EQ(finalState, c.expected) << c.name;
+    EXPECT_EQ(wardrobeOpen, c.wardrobeOpen) << c.name;
     EXPECT_EQ(LevelData::isHapticOpen, !c.hapticsFlipped) << c.name;
   }
 }

@@ -11,6 +11,7 @@
 #include "content/ChestRoomCanvas.h"
 #include "content/HudCanvas.h"
 #include "content/ResultCanvas.h"
+#include "content/WardrobeCanvas.h"
 #include "persistence/LevelData.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Delay.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/Text.h"
 #include "services/AdManager.h"
 #include "ui/KeyManager.h"
+#include "ui/SkinManager.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -36,11 +38,13 @@ class KeyManagerTest : public TempStore {
     LevelData::InitDatas();
     ui = HudCanvas::Build();
     ResultCanvas::Build(*ui);
-    room = ChestRoomCanvas::Build(*ui);
+    SkinManager* wardrobe = WardrobeCanvas::Build(*ui, nullptr);
+    room = ChestRoomCanvas::Build(*ui, *wardrobe);
     // Videos always complete, as the test switch has them.
     ads = GameObject::Create("AdManager")->AddComponent<AdManager>();
     ads->isTest = true;
     engine.RunFrame(kFrame);
+    wardrobe->Init();
   }
   void TearDown() override {
     Delay::UseClock(nullptr);
@@ -105,6 +109,7 @@ TEST_F(KeyManagerTest, TheSkinIsWonOnlyAtTheSeventhToNinthOpeningAndOnlyWhileOne
     LevelData::skinStates = {1, 1, 0, 1, 0, 1, 1, 1};
     Open();
     ASSERT_TRUE(Shown(room->BestPrizeThemeParent->gameObject()));
+    const Sprite* icon = room->BestPrizeThemeParent->sprite;
     EXPECT_FALSE(Shown(room->BestPrizeMoneyParent));
     int wonAt = -1;
     for (int k = 0; k < KeyManager::kChests; ++k) {
@@ -115,6 +120,7 @@ TEST_F(KeyManagerTest, TheSkinIsWonOnlyAtTheSeventhToNinthOpeningAndOnlyWhileOne
         EXPECT_EQ(wonAt, -1) << "one skin per room";
         wonAt = k;
         EXPECT_TRUE(Shown(room->ChestThemeParents[static_cast<size_t>(chest)]->gameObject()));
+        EXPECT_EQ(room->ChestThemeParents[static_cast<size_t>(chest)]->sprite, icon) << "the banner showed the skin won";
       } else {
         EXPECT_GE(paid, KeyManager::kPrizeCoins[static_cast<size_t>(k)].first);
         EXPECT_LT(paid, KeyManager::kPrizeCoins[static_cast<size_t>(k)].second);
@@ -127,6 +133,7 @@ TEST_F(KeyManagerTest, TheSkinIsWonOnlyAtTheSeventhToNinthOpeningAndOnlyWhileOne
     EXPECT_EQ(room->themeResponse.pageIndex, 0);
     EXPECT_TRUE(item == 2 || item == 4) << item;
     EXPECT_EQ(LevelData::skinStates[static_cast<size_t>(item)], 1) << "the skin is the player's";
+    EXPECT_EQ(icon, SkinManager::Instance()->SkinIcons[SkinManager::kSkinPage].sprites[static_cast<size_t>(item)]);
     room->HideKeyPanel();
   }
   EXPECT_EQ(skinOpenings, (std::set<int>{6, 7, 8}));

@@ -11,16 +11,9 @@
 
 namespace {
 
-enum class Hat { None, Cap, ChefHat, Crown, Headband, PirateHat, Antenna, Beanie };
-enum class Hair { None, Short, Mohawk, Long };
-
-struct Look {
-  const char* name;
-  Color skin, shirt, pants, shoes, hair, hat, eyes;
-  Hat hatKind;
-  Hair hairKind;
-  bool backpack;
-};
+using Look = RunnerSkins::Look;
+using Hat = RunnerSkins::Hat;
+using Hair = RunnerSkins::Hair;
 
 constexpr Color kPeach = Color::FromBytes(255, 206, 170);
 constexpr Color kTan = Color::FromBytes(205, 150, 110);
@@ -202,6 +195,8 @@ std::shared_ptr<const AnimatorController> RunnerSkins::Controller() {
   }
   return controller;
 }
+
+const RunnerSkins::Look& RunnerSkins::LookOf(int index) { return kLooks[index]; }
 
 GameObject* RunnerSkins::Build(int index, Transform* parent, PartBuilder& p, std::shared_ptr<const AnimatorController> controller) {
   const Look& look = kLooks[index];
