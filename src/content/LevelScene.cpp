@@ -50,6 +50,7 @@
 #include "runner/CameraFollow.h"
 #include "runner/CameraRig.h"
 #include "runner/Player.h"
+#include "ui/FlyingKey.h"
 #include "ui/SkinManager.h"
 #include "ui/UIManager.h"
 
@@ -257,7 +258,15 @@ void PlaceStand(LevelBuild& b, float side, float z, float width, int spectators)
 // finish line ends.
 void BuildFinish(LevelBuild& b) {
   b.pools.finishline = FinishLinePrefab::Build(b.root, b.parts)->transform();
-  b.pools.key = KeyPrefab::Build(b.root, b.parts)->transform();
+  KeyCollect* key = KeyPrefab::Build(b.root, b.parts);
+  b.pools.key = key->transform();
+  // The key taken flies to its icon on the HUD, when there is one (not in a bare level of a tool).
+  if (FlyingKey* flight = FindObjectOfType<FlyingKey>()) {
+    const Ref<FlyingKey> hud(flight);
+    key->onCollected = [hud](const Vector3& at) {
+      if (hud) hud->Fly(at);
+    };
+  }
   Vector3 finish(0, LevelScene::kPlatformHeight, 0);
   LevelManager* levels = FindObjectOfType<LevelManager>();
   const SavedLevelData* layout = levels ? levels->FindCurrentLevelData() : nullptr;

@@ -31,6 +31,7 @@
 #include "runner/Player.h"
 #include "services/AdManager.h"
 #include "course/KeyCollect.h"
+#include "ui/FlyingKey.h"
 #include "ui/InGameNotificationManager.h"
 #include "ui/KeyManager.h"
 #include "ui/UIManager.h"
@@ -335,8 +336,10 @@ TEST_F(ResultPanelsTest, AKeyTakenInAFailedLevelIsNotShownInItsRetry) {
       {0.2, [&] {
          EXPECT_TRUE(LevelData::GetKeyState());
          EXPECT_EQ(ui->keys[0]->sprite, ui->key_Active);
+         EXPECT_TRUE(Shown(FindObjectOfType<FlyingKey>()->key->gameObject())) << "the key flies to its icon";
          EndRun(GameStates::Fail);
        }},
+      {1.0, [&] { EXPECT_FALSE(Shown(FindObjectOfType<FlyingKey>()->key->gameObject())) << "and lands"; }},
       {5.6, [&] { Tap(ui->retryButton); }},
       {12.0, [&] {
          ASSERT_TRUE(LevelReady());
