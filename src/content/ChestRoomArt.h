@@ -12,7 +12,7 @@ class ChestRoomArt {
   static constexpr float kWidth = 0.9f;
   static constexpr float kHeight = 0.72f;
   /// The lid's hinge turn when open [Units: degrees about the chest's x axis].
-  static constexpr float kLidOpen = -115.0f;
+  static constexpr float kLidOpen = 115.0f;
 
   /// A wooden chest banded in gold, centred on `parent`'s origin, its front to -z. With `open`
   /// its lid (child "Lid", the hinge) stands up and gold shows inside.

@@ -38,7 +38,7 @@ constexpr float kChestDistance = 10.0f;
 const float kCanvasPerSlope = 960.0f / std::tan(kFieldOfView * 0.5f * Mathf::Deg2Rad);
 // The chests' grid on the canvas: columns and rows from its centre [Units: canvas units].
 constexpr float kColumnPitch = 290.0f;
-constexpr float kRowY[3] = {250.0f, -40.0f, -330.0f};
+constexpr float kRowY[3] = {205.0f, -80.0f, -365.0f};
 // The chests lean back a little, so the camera sees their lids [Units: degrees].
 constexpr float kChestLean = -18.0f;
 constexpr float kBannerY = 640.0f;

@@ -17,8 +17,10 @@ constexpr Color kGold = Color::FromBytes(255, 196, 40);
 constexpr Color kDeepGold = Color::FromBytes(214, 140, 20);
 // The model's centre over the key's position, which layouts set at the runner's root, half a
 // metre over the course: about the runner's chest [Units: m].
-constexpr float kLift = 0.45f;
+constexpr float kLift = 0.55f;
 constexpr float kTurnSeconds = 2.4f;
+// The key is drawn larger than life, so it reads at a glance from the camera behind the runner.
+constexpr float kModelScale = 1.7f;
 
 std::shared_ptr<const AnimatorController> TurnController() {
   static const std::shared_ptr<const AnimatorController> controller = [] {
@@ -60,6 +62,7 @@ KeyCollect* KeyPrefab::Build(Transform* parent, PartBuilder& parts) {
   Transform* model = PartBuilder::Pivot("Model", root->transform(), {0.0f, kLift, 0.0f});
   model->gameObject()->AddComponent<Animator>()->SetController(TurnController());
   Transform* shape = PartBuilder::Pivot("Shape", model, Vector3::zero(), {0.0f, 0.0f, 90.0f});
+  shape->SetLocalScale(Vector3::one() * kModelScale);
   parts.Cylinder("Bow", shape, 0.34f, 0.14f, {0.55f, 0.0f, 0.0f}, kGold, {90.0f, 0.0f, 0.0f});
   parts.Cylinder("BowHole", shape, 0.16f, 0.16f, {0.6f, 0.0f, 0.0f}, kDeepGold, {90.0f, 0.0f, 0.0f});
   parts.Box("Shank", shape, {0.9f, 0.13f, 0.13f}, {-0.05f, 0.0f, 0.0f}, kGold);
