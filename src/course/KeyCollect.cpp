@@ -9,7 +9,11 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"
 
-void KeyCollect::Start() { gameObject()->SetActive(!LevelData::GetKeyState()); }
+void KeyCollect::Start() {
+  // A level built before the progress record is loaded (a tool's) has no key taken yet.
+  const bool taken = LevelData::levelKeyState && LevelData::GetKeyState();
+  gameObject()->SetActive(!taken);
+}
 
 void KeyCollect::OnTriggerEnter(Collider& other) {
   // The runner's trigger collider sits on a child of the runner; a bare tagged collider is not it.
