@@ -11,6 +11,7 @@
 #include "content/ChestRoomCanvas.h"
 #include "content/HudCanvas.h"
 #include "content/ResultCanvas.h"
+#include "content/ToastCanvas.h"
 #include "content/WardrobeCanvas.h"
 #include "persistence/LevelData.h"
 #include "platform/core/Clock.h"
@@ -23,7 +24,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/AdManager.h"
+#include "ui/InGameNotificationManager.h"
 #include "ui/KeyManager.h"
+#include "ui/SingleNotification.h"
 #include "ui/SkinManager.h"
 #include "ui/UIManager.h"
 
@@ -38,12 +41,15 @@ class KeyManagerTest : public TempStore {
     LevelData::InitDatas();
     ui = HudCanvas::Build();
     ResultCanvas::Build(*ui);
+    InGameNotificationManager::notificationIndex = 0;
+    ToastCanvas::Build();
     SkinManager* wardrobe = WardrobeCanvas::Build(*ui, nullptr);
     room = ChestRoomCanvas::Build(*ui, *wardrobe);
     // Videos always complete, as the test switch has them.
     ads = GameObject::Create("AdManager")->AddComponent<AdManager>();
     ads->isTest = true;
-    engine.RunFrame(kFrame);
+    // A second of game time: the toasts count their canvas.
+    for (int i = 0; i < 70; ++i) engine.RunFrame(kFrame);
     wardrobe->Init();
   }
   void TearDown() override {
@@ -66,6 +72,11 @@ class KeyManagerTest : public TempStore {
     return LevelData::playerCoinCount - before;
   }
   static bool Shown(GameObject* go) { return go->activeInHierarchy(); }
+  static std::string LastToast() {
+    const int last = (InGameNotificationManager::notificationIndex + InGameNotificationManager::kPoolSize - 1) % InGameNotificationManager::kPoolSize;
+    GameObject* toast = InGameNotificationManager::instance->SingleNotis[static_cast<size_t>(last)];
+    return toast->activeSelf() ? toast->GetComponent<SingleNotification>()->textim->text : "";
+  }
 
   ManualClock clock;
   Engine engine;
@@ -159,6 +170,7 @@ TEST_F(KeyManagerTest, OutOfKeysTheLeaveButtonFollowsAfterThreeSecondsUnlessAVid
   // A press now opens nothing and says why.
   EXPECT_EQ(Press(3), 0);
   EXPECT_TRUE(Shown(room->ChestIconParents[3]));
+  EXPECT_EQ(LastToast(), "NOT ENOUGH KEY!");
   Wait(2.9);
   EXPECT_FALSE(Shown(room->NoThanksButton));
   Wait(0.1);
