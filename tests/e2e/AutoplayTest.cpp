@@ -122,6 +122,7 @@ TEST_F(AutoplayTest, TenLevelsInARowThroughTheResultPanelsAgreeWithTheStore) {
   int coins = 0;
   int level = 1;
   bool claimedByVideo = false;
+  std::string bought;
   for (size_t i = 0; i < levels.size(); ++i) {
     const auto& l = levels[i];
     SCOPED_TRACE("level " + std::to_string(i) + ": " + l.dump());
@@ -132,6 +133,14 @@ TEST_F(AutoplayTest, TenLevelsInARowThroughTheResultPanelsAgreeWithTheStore) {
     if (panel == "plain claim") coins += 50;
     if (panel == "video claim" && l["watchedVideo"] == true) coins += 150;
     claimedByVideo |= panel == "video claim" && l["watchedVideo"] == true;
+    // Once it can afford one, the bot buys a wardrobe item before the run.
+    const std::string item = l["bought"];
+    EXPECT_EQ(item.empty(), std::string(l["screens"]).rfind("wardrobe", 0) != 0) << "a visit that bought shows the wardrobe first";
+    if (!item.empty()) {
+      EXPECT_GE(coins, 600) << "it buys only what it can afford";
+      coins -= 600;
+      bought = item;
+    }
     const bool movedOn = won || (panel == "skip" && l["watchedVideo"] == true);
     if (movedOn) ++level;
     EXPECT_EQ(l["coinsAfter"], coins);
@@ -142,6 +151,7 @@ TEST_F(AutoplayTest, TenLevelsInARowThroughTheResultPanelsAgreeWithTheStore) {
     }
   }
   EXPECT_TRUE(claimedByVideo) << "the bot claims by video too";
+  ASSERT_EQ(bought.rfind("skin ", 0), 0u) << "ten levels pay for one runner skin, bought first";
 
   // What the next run finds in the store is what the last panel left.
   const fs::path data = dir / "queue-data";
@@ -154,4 +164,7 @@ TEST_F(AutoplayTest, TenLevelsInARowThroughTheResultPanelsAgreeWithTheStore) {
   EXPECT_EQ(progress["playerCoinCount"], coins);
   EXPECT_EQ(progress["uILevelIndex"], level);
   EXPECT_EQ(progress["currentLayout"], levels.back()["layoutAfter"]);
+  const int skin = std::stoi(bought.substr(5));
+  EXPECT_EQ(progress["selectedSkinIndex"], skin) << "the bought skin is worn";
+  EXPECT_EQ(progress["skinStates"][static_cast<size_t>(skin)], 1);
 }
