@@ -6,6 +6,7 @@
 
 #include "chasers/Agent.h"
 #include "course/BombController.h"
+#include "course/KeyCollect.h"
 #include "course/MovingTrapController.h"
 #include "course/RotatingTrapController.h"
 #include "course/TrapColliderHit.h"
@@ -38,6 +39,8 @@ constexpr float kBallRadius = 0.85f;
 constexpr float kSwingAmplitude = 55.0f;
 constexpr float kSwingPeriod = 2.4f;
 constexpr float kDegrees = 57.2957795f;
+// How close across the course the runner must pass a key to take it [Units: m].
+constexpr float kKeyReach = 0.6f;
 
 // The arms of each turning kind, told by the trap's name: their number and length [Units: m].
 LaneSweep SweepOf(const std::string& name) {
@@ -125,6 +128,7 @@ void AutoplayBot::BeginLevel(Player* runner) {
   }
   woken_.assign(chasers_.size(), false);
   knockedOut_.assign(chasers_.size(), false);
+  key_ = FindObjectOfType<KeyCollect>();
   bomb_ = BombController::Instance ? BombController::Instance->gameObject() : nullptr;
   bombParent_ = bomb_ ? bomb_->transform()->parent() : nullptr;
   firstFrameCost_ = RunReport::FrameCostCount();
@@ -235,6 +239,15 @@ std::vector<LaneHazard> AutoplayBot::SeeChasers() const {
   return out;
 }
 
+std::vector<LaneHazard> AutoplayBot::SeeKeys() const {
+  // A key shown and not yet taken.
+  if (!key_ || !key_->gameObject()->activeInHierarchy()) return {};
+  Collider* reach = key_->GetComponent<Collider>();
+  if (!reach || !reach->enabled()) return {};
+  const Vector3 p = key_->transform()->position();
+  return {{p.x, p.z, kKeyReach, LaneChooser::kPrizePull}};
+}
+
 void AutoplayBot::Steer() {
   if (!runner_ || runner_->isHit || !runner_->isActive()) return;
   float x = runner_->player->position().x;
@@ -242,7 +255,7 @@ void AutoplayBot::Steer() {
   lanes_.minX = runner_->posXMin;
   lanes_.maxX = runner_->posXMax;
   lanes_.runSpeed = runner_->speed;
-  float target = lanes_.Choose(x, z, SeeSweeps(), SeeTraps(), SeeChasers());
+  float target = lanes_.Choose(x, z, SeeSweeps(), SeeTraps(), SeeChasers(), SeeKeys());
   Input::PointerMove(PointerXFor(target), pressY_);
 }
 
@@ -298,7 +311,8 @@ void AutoplayBot::EndLevel(bool success) {
   using Choice = ResultPanelPlayer::Choice;
   if (success) {
     ++won_;
-    panel_.Begin(videoClaimEvery > 0 && won_ % videoClaimEvery == 0 ? Choice::VideoClaim : Choice::PlainClaim);
+    // After every other win, a chest room on the way gets the video for three more keys.
+    panel_.Begin(videoClaimEvery > 0 && won_ % videoClaimEvery == 0 ? Choice::VideoClaim : Choice::PlainClaim, won_ % 2 == 0);
   } else {
     panel_.Begin(skipAfterLosses > 0 && retries_ >= skipAfterLosses ? Choice::Skip : Choice::Retry);
   }
@@ -319,6 +333,7 @@ void AutoplayBot::NextLevelReady() {
   if (!last.screens.empty() && !panel_.screens().empty()) last.screens += ' ';
   last.screens += panel_.screens();
   last.coinsAfter = LevelData::playerCoinCount;
+  last.keysAfter = LevelData::totalCollectedKeyCount;
   last.levelAfter = LevelData::uILevelIndex;
   LevelManager* lm = FindObjectOfType<LevelManager>();
   if (const SavedLevelData* layout = lm ? lm->FindCurrentLevelData() : nullptr) last.layoutAfter = layout->name;
@@ -352,6 +367,7 @@ void AutoplayBot::Report() const {
                     {"screens", l.screens},
                     {"bought", l.bought},
                     {"coinsAfter", l.coinsAfter},
+                    {"keysAfter", l.keysAfter},
                     {"levelAfter", l.levelAfter},
                     {"layoutAfter", l.layoutAfter}});
   }

@@ -2,8 +2,9 @@
 // The autoplay bot: plays the game through the pointer, as a player would. It waits for the
 // pre-run menu, presses to start, keeps the finger down and drags it to steer the runner clear
 // of traps and chasers it sees ahead, notes each level's result, and answers the result panel
-// by its buttons (claims plain or by video after a win, retries or skips by video after a loss)
-// until it has played enough. Between levels, now and then, it buys in the wardrobe. Results go
+// by its buttons (claims plain or by video after a win, retries or skips by video after a loss,
+// and plays the chest room when it opens) until it has played enough. Between levels, now and
+// then, it buys in the wardrobe. Keys on its way draw it where nothing worse is near. Results go
 // to the run report under "autoplay".
 #include <string>
 #include <unordered_map>
@@ -17,6 +18,7 @@
 #include "platform/core/Ref.h"
 
 class Agent;
+class KeyCollect;
 class GameObject;
 class Player;
 class Transform;
@@ -67,6 +69,8 @@ class AutoplayBot {
     /// What the wardrobe visit before the run bought ("skin 3", "theme 5"), if any.
     std::string bought;
     int coinsAfter = 0;
+    /// Keys towards the chest room once the next level was ready.
+    int keysAfter = 0;
     int levelAfter = 0;
     std::string layoutAfter;
   };
@@ -96,12 +100,15 @@ class AutoplayBot {
   /// in the way part of the time must be clear then. Empty when `z` is passed or far ahead.
   std::vector<float> PassingTimes(float z) const;
   std::vector<LaneHazard> SeeChasers() const;
+  /// The level's key while it can still be taken.
+  std::vector<LaneHazard> SeeKeys() const;
 
   Phase phase_ = Phase::WaitForLevel;
   Ref<Player> runner_;
   std::vector<Ref<Agent>> chasers_;
   std::vector<bool> woken_;
   std::vector<bool> knockedOut_;
+  Ref<KeyCollect> key_;
   Ref<GameObject> bomb_;
   Transform* bombParent_ = nullptr;
   Level current_;

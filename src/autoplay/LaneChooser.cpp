@@ -49,7 +49,7 @@ float LaneChooser::Clearance(const LaneSweep& s, float x, float towards, float z
 bool LaneChooser::Meets(const LaneSweep& s, float x, float towards, float z) const { return Clearance(s, x, towards, z) < 0.0f; }
 
 float LaneChooser::Cost(float candidate, float x, float z, const std::vector<LaneSweep>& sweeps, const std::vector<LaneHazard>& hazards,
-                        const std::vector<LaneHazard>& chasers) const {
+                        const std::vector<LaneHazard>& chasers, const std::vector<LaneHazard>& prizes) const {
   // Staying put is a little better than moving, so the runner does not wander.
   float cost = 0.05f * std::fabs(candidate - x);
   for (const LaneSweep& s : sweeps) {
@@ -70,16 +70,21 @@ float LaneChooser::Cost(float candidate, float x, float z, const std::vector<Lan
     if (dz < -chaserBehind || dz > chaserAhead) continue;
     cost += c.weight * Nearness(dz, chaserAhead) * Bell(levelWith(dz) - c.x, c.reach);
   }
+  for (const LaneHazard& p : prizes) {
+    float dz = p.z - z;
+    if (dz < -lookBehind || dz > lookAhead) continue;
+    cost -= p.weight * Nearness(dz, lookAhead) * Bell(levelWith(dz) - p.x, p.reach);
+  }
   return cost;
 }
 
 float LaneChooser::Choose(float x, float z, const std::vector<LaneSweep>& sweeps, const std::vector<LaneHazard>& hazards,
-                          const std::vector<LaneHazard>& chasers) const {
+                          const std::vector<LaneHazard>& chasers, const std::vector<LaneHazard>& prizes) const {
   float best = x;
-  float bestCost = Cost(x, x, z, sweeps, hazards, chasers);
+  float bestCost = Cost(x, x, z, sweeps, hazards, chasers, prizes);
   for (int i = 0; i < kCandidates; ++i) {
     float candidate = minX + (maxX - minX) * static_cast<float>(i) / static_cast<float>(kCandidates - 1);
-    float cost = Cost(candidate, x, z, sweeps, hazards, chasers);
+    float cost = Cost(candidate, x, z, sweeps, hazards, chasers, prizes);
     // Ties keep the earlier candidate, so the choice is the same on every run.
     if (cost < bestCost - 1e-6f) {
       best = candidate;

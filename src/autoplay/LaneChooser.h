@@ -31,6 +31,8 @@ struct LaneSweep {
 
 class LaneChooser {
  public:
+  /// How much a prize ahead draws the runner: more than staying put, less than any hazard.
+  static constexpr float kPrizePull = 0.5f;
   /// Lane limits of the runner [Units: m, world x].
   float minX = -2.0f;
   float maxX = 2.0f;
@@ -46,9 +48,10 @@ class LaneChooser {
   /// [Units: s] [Limit: > 0].
   float glideTime = 0.2f;
 
-  /// The best x for a runner at (`x`, `z`).
+  /// The best x for a runner at (`x`, `z`). `prizes` (keys) draw the runner by their weight,
+  /// which is kept below any hazard's so that a prize is only taken where it is safe.
   float Choose(float x, float z, const std::vector<LaneSweep>& sweeps, const std::vector<LaneHazard>& hazards,
-               const std::vector<LaneHazard>& chasers) const;
+               const std::vector<LaneHazard>& chasers, const std::vector<LaneHazard>& prizes = {}) const;
   /// Least room between the arms or post of `s` and a runner at (`x`, `z`) heading for
   /// `towards`; below 0 they meet [Units: m].
   float Clearance(const LaneSweep& s, float x, float towards, float z) const;
@@ -58,5 +61,5 @@ class LaneChooser {
 
  private:
   float Cost(float candidate, float x, float z, const std::vector<LaneSweep>& sweeps, const std::vector<LaneHazard>& hazards,
-             const std::vector<LaneHazard>& chasers) const;
+             const std::vector<LaneHazard>& chasers, const std::vector<LaneHazard>& prizes) const;
 };

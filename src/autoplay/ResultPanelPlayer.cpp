@@ -8,6 +8,7 @@
 #include "platform/sdk/RatingDialog.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/KeyManager.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -19,9 +20,10 @@ Button* Pressable(GameObject* root) {
 }
 }  // namespace
 
-void ResultPanelPlayer::Begin(Choice choice) {
+void ResultPanelPlayer::Begin(Choice choice, bool moreKeys) {
   *this = ResultPanelPlayer{};
   choice_ = choice;
+  moreKeys_ = moreKeys;
 }
 
 void ResultPanelPlayer::Note(const char* screen) {
@@ -41,6 +43,7 @@ GameObject* ResultPanelPlayer::NextButton() {
     videoOpened_ = true;
     return close;
   }
+  if (GameObject* chests = ChestRoomButton()) return chests;
   UIManager* ui = UIManager::Instance();
   const bool success = choice_ == Choice::PlainClaim || choice_ == Choice::VideoClaim;
   GameObject* panel = !ui ? nullptr : success ? ui->successPanel : ui->failPanel;
@@ -68,9 +71,13 @@ void ResultPanelPlayer::Pump() {
     fingerDown_ = false;
     return;
   }
-  if (UIManager* ui = UIManager::Instance(); ui && screens_.empty()) {
-    if (ui->successPanel && ui->successPanel->activeInHierarchy()) Note("success");
-    if (ui->failPanel && ui->failPanel->activeInHierarchy()) Note("fail");
+  // The chest room may come first and hide the success panel under it.
+  if (UIManager* ui = UIManager::Instance(); ui && !notedPanel_) {
+    const bool success = ui->successPanel && ui->successPanel->activeInHierarchy();
+    const bool fail = ui->failPanel && ui->failPanel->activeInHierarchy();
+    if (success) Note("success");
+    if (fail) Note("fail");
+    notedPanel_ = success || fail;
   }
   GameObject* next = NextButton();
   if (next != target_) {
@@ -91,14 +98,45 @@ void ResultPanelPlayer::Tap(GameObject* root) {
   tapY_ = r.y + r.height * 0.5f;
   Input::PointerDown(tapX_, tapY_);
   fingerDown_ = true;
-  // The close button shows only once the video has played to its end.
+  // The close button shows only once the video has played to its end. The chest room's video
+  // and buttons are not the panel's.
+  const bool inRoom = KeyManager::Instance && KeyManager::Instance->KeyPanel2D && KeyManager::Instance->KeyPanel2D->activeInHierarchy();
   if (root == RewardedVideoClose()) {
-    watchedVideo_ = true;
-  } else if (root != RatingLater()) {
+    watchedVideo_ = watchedVideo_ || !inRoom;
+  } else if (!inRoom && root != RatingLater()) {
     pressedPanel_ = true;
   }
   tappedAt_ = Time::unscaledTime;
   target_ = nullptr;
+}
+
+GameObject* ResultPanelPlayer::ChestRoomButton() {
+  UIManager* ui = UIManager::Instance();
+  KeyManager* room = KeyManager::Instance;
+  if (!ui || !room || !ui->keyManager_UI3D || !ui->keyManager_UI3D->activeInHierarchy()) return nullptr;
+  if (!inChestRoom_) Note("chests");
+  inChestRoom_ = true;
+  GameObject* leaves[] = {room->GetButton, room->NoThanksButton, room->RealNoThanksButton};
+  if (room->RealNoThanksButton->activeInHierarchy()) return room->RealNoThanksButton;
+  if (room->GetButton->activeInHierarchy()) {
+    if (moreKeys_) {
+      moreKeys_ = false;
+      return room->GetButton;
+    }
+    return room->NoThanksButton->activeInHierarchy() ? room->NoThanksButton : nullptr;
+  }
+  if (!room->canClick) return nullptr;
+  // The chests' own buttons, in the order of the chests: every button of the room but its leave
+  // and get-keys buttons.
+  int chest = 0;
+  for (Button* button : room->KeyPanel2D->GetComponentsInChildren<Button>()) {
+    bool chestButton = true;
+    for (GameObject* leave : leaves) chestButton = chestButton && !button->transform()->IsChildOf(leave->transform());
+    if (!chestButton) continue;
+    if (static_cast<size_t>(chest) < room->gridforCheck.size() && room->gridforCheck[static_cast<size_t>(chest)] == 0) return button->gameObject();
+    ++chest;
+  }
+  return nullptr;
 }
 
 GameObject* ResultPanelPlayer::RewardedVideoClose() {

@@ -2,7 +2,9 @@
 // Plays a result panel through the pointer, as a player would: waits until the chosen button
 // has popped in, taps it, sits through the rewarded video and closes it when its close button
 // shows, and after a "TRY AGAIN" takes the way that needs no video. A rating dialog that opens
-// over the panel is answered "Later" first.
+// over the panel is answered "Later" first. A chest room opened over the success panel is played
+// first: chests opened one after another while keys last, the video for three more keys when
+// asked to, then out.
 #include <string>
 
 class GameObject;
@@ -11,8 +13,9 @@ class ResultPanelPlayer {
  public:
   enum class Choice { PlainClaim, VideoClaim, Retry, Skip };
 
-  /// A run has ended: the panel that is coming will be answered with `choice`.
-  void Begin(Choice choice);
+  /// A run has ended: the panel that is coming will be answered with `choice`; a chest room on
+  /// the way takes one video for more keys with `moreKeys`.
+  void Begin(Choice choice, bool moreKeys = false);
   /// One frame of input, while the result's panel, its video or the next level's loading is
   /// under way.
   void Pump();
@@ -20,7 +23,7 @@ class ResultPanelPlayer {
   /// was watched to its end for it.
   Choice choice() const { return choice_; }
   bool watchedVideo() const { return watchedVideo_; }
-  /// The screens passed through, in order ("success", "fail", "rating", "video").
+  /// The screens passed through, in order ("success", "fail", "rating", "chests", "video").
   const std::string& screens() const { return screens_; }
 
   /// From a button being pressable to the tap [Units: s, unscaled].
@@ -34,6 +37,8 @@ class ResultPanelPlayer {
   /// A two-frame tap at the centre of the button's face: down, then up.
   void Tap(GameObject* button);
   void Note(const char* screen);
+  /// The chest room's button to press while the room is open, else nullptr.
+  GameObject* ChestRoomButton();
   /// The rewarded video's close button while it shows, else nullptr.
   static GameObject* RewardedVideoClose();
   /// The rating dialog's "Later" while the dialog shows, else nullptr.
@@ -42,6 +47,10 @@ class ResultPanelPlayer {
   Choice choice_ = Choice::Retry;
   bool pressedPanel_ = false;
   bool watchedVideo_ = false;
+  bool moreKeys_ = false;
+  bool inChestRoom_ = false;
+  /// The result's own panel has been seen.
+  bool notedPanel_ = false;
   /// A video opened after the panel's button was tapped.
   bool videoOpened_ = false;
   bool ratingSeen_ = false;

@@ -16,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprites.h"
 #include "platform/ui/Text.h"
+#include "ui/FlyingKey.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -190,6 +191,16 @@ void BuildTutorial(UIManager& ui, Transform* canvas) {
   CanvasWidgets::AddImage(hand, HudArt::Hand(), Color::white());
   hand->gameObject()->AddComponent<Animator>()->SetController(HandController());
 }
+
+// The picked-up key's flight to its icon, drawn over the rest of the HUD.
+void BuildFlyingKey(UIManager& ui, Transform* canvas) {
+  RectTransform* rt = RectTransform::CreateAnchored("FlyingKey", canvas, {0.5f, 0.5f}, Vector2::zero(), {76, 76});
+  Image* picture = CanvasWidgets::AddImage(rt, ui.key_Active, Color::white());
+  rt->gameObject()->SetActive(false);
+  auto* flight = canvas->gameObject()->AddComponent<FlyingKey>();
+  flight->key = picture;
+  flight->icons = ui.keys;
+}
 }  // namespace
 
 UIManager* HudCanvas::Build() {
@@ -204,5 +215,6 @@ UIManager* HudCanvas::Build() {
   BuildSettings(*ui, canvas);
   BuildWardrobeButton(*ui, canvas);
   BuildTutorial(*ui, canvas);
+  BuildFlyingKey(*ui, canvas);
   return ui;
 }

@@ -19,6 +19,7 @@
 #include "content/course/CloudPrefab.h"
 #include "content/course/FinishLinePrefab.h"
 #include "content/course/GapTilePrefab.h"
+#include "content/course/KeyPrefab.h"
 #include "content/course/PlatformTilePrefab.h"
 #include "content/course/TrapPrefabs.h"
 #include "content/crowd/SpectatorStand.h"
@@ -29,6 +30,7 @@
 #include "course/CloudController.h"
 #include "course/FeverRushController.h"
 #include "course/FinishLineController.h"
+#include "course/KeyCollect.h"
 #include "flow/InGameLevelController.h"
 #include "flow/LevelManager.h"
 #include "platform/core/AssetPaths.h"
@@ -48,6 +50,7 @@
 #include "runner/CameraFollow.h"
 #include "runner/CameraRig.h"
 #include "runner/Player.h"
+#include "ui/FlyingKey.h"
 #include "ui/SkinManager.h"
 #include "ui/UIManager.h"
 
@@ -225,18 +228,6 @@ void BuildChasers(LevelBuild& b, Transform* pool, int count) {
   }
 }
 
-// A golden key standing on its bit, big enough to read from the camera.
-Transform* BuildKey(LevelBuild& b) {
-  const Color gold = Color::FromBytes(255, 200, 40);
-  GameObject* key = GameObject::Create("Key", b.root);
-  Transform* shape = PartBuilder::Pivot("Shape", key->transform(), Vector3::zero(), {0, 0, 90.0f});
-  b.parts.Cylinder("Bow", shape, 0.35f, 0.12f, {0.55f, 0, 0}, gold, {90.0f, 0, 0});
-  b.parts.Box("Shank", shape, {0.8f, 0.12f, 0.12f}, {0, 0, 0}, gold);
-  b.parts.Box("Bit", shape, {0.12f, 0.25f, 0.12f}, {-0.3f, -0.15f, 0}, gold);
-  key->SetActive(false);
-  return key->transform();
-}
-
 void BuildRunnerRig(LevelBuild& b) {
   b.runner = BuildRunner(b.root);
   b.runner.player->transform()->SetPosition({0, LevelScene::kPlatformHeight + kRunnerLift, 0});
@@ -267,7 +258,15 @@ void PlaceStand(LevelBuild& b, float side, float z, float width, int spectators)
 // finish line ends.
 void BuildFinish(LevelBuild& b) {
   b.pools.finishline = FinishLinePrefab::Build(b.root, b.parts)->transform();
-  b.pools.key = BuildKey(b);
+  KeyCollect* key = KeyPrefab::Build(b.root, b.parts);
+  b.pools.key = key->transform();
+  // The key taken flies to its icon on the HUD, when there is one (not in a bare level of a tool).
+  if (FlyingKey* flight = FindObjectOfType<FlyingKey>()) {
+    const Ref<FlyingKey> hud(flight);
+    key->onCollected = [hud](const Vector3& at) {
+      if (hud) hud->Fly(at);
+    };
+  }
   Vector3 finish(0, LevelScene::kPlatformHeight, 0);
   LevelManager* levels = FindObjectOfType<LevelManager>();
   const SavedLevelData* layout = levels ? levels->FindCurrentLevelData() : nullptr;

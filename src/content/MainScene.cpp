@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "content/ChestRoomCanvas.h"
 #include "content/DeviceLayouts.h"
 #include "content/GoldCanvas.h"
 #include "content/HouseAdCanvas.h"
@@ -54,7 +55,8 @@ void MainScene::Build(SceneSteps&) {
   ResultCanvas::Build(*hud);
   InGameNotificationManager* toasts = ToastCanvas::Build();
   UIGoldManager* gold = GoldCanvas::Build(hud->moneyText);
-  WardrobeCanvas::Build(*hud, gold);
+  SkinManager* wardrobe = WardrobeCanvas::Build(*hud, gold);
+  ChestRoomCanvas::Build(*hud, *wardrobe);
   DeviceLayouts::Build(hud->feverBarParentAnimator->transform(), toasts->ContainerCanvas);
   BuildAnalytics();
   PauseCanvas::Build(BuildAds());

@@ -20,6 +20,7 @@
 #include "services/FirebaseManager.h"
 #include "services/LocalNotiManager.h"
 #include "services/RateboxManager.h"
+#include "ui/KeyManager.h"
 #include "ui/SkinManager.h"
 #include "ui/UIManager.h"
 #include "ui/ResolutionManager.h"
@@ -36,6 +37,7 @@ void GameManager::Start() {
   if (LocalNotiManager::instance) LocalNotiManager::instance->Init();
   if (GameAnalyticsSdk* gameAnalytics = GameAnalyticsSdk::Current()) gameAnalytics->Initialize();
   if (SkinManager* wardrobe = SkinManager::Instance()) wardrobe->Init();
+  if (KeyManager::Instance) KeyManager::Instance->Init();
   if (ResolutionManager::instance) ResolutionManager::instance->Init();
   Application::targetFrameRate = 60;
   gameStates = GameStates::Start;
@@ -109,6 +111,8 @@ void GameManager::KeyCollected() {
   }
   LevelData::SetLevelKeyCollected();
   LevelData::SetLevelKeyState(true);
+  // The key is the player's from now on: a restart before the level ends keeps it.
+  SaveProgress();
 }
 
 void GameManager::SetAgentsToPlayer() {

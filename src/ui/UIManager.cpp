@@ -19,6 +19,7 @@
 #include "services/AdManager.h"
 #include "services/Reward.h"
 #include "ui/InGameNotificationManager.h"
+#include "ui/KeyManager.h"
 #include "ui/SkinManager.h"
 #include "ui/UIGoldManager.h"
 
@@ -232,6 +233,7 @@ void UIManager::SetFailed() {
 
 void UIManager::OpenChestUI() {
   if (GameManager* gm = GameManager::Instance()) gm->gameStates = GameStates::Wait;
+  if (KeyManager::Instance) KeyManager::Instance->ShowKeyPanel(LevelData::skinStates, nullptr);
   SetUnEssantialUIElems(false);
   SetActive(keyManager_UI3D, true);
 }

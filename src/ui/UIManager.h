@@ -102,7 +102,7 @@ class UIManager : public Singleton::Singleton<UIManager> {
   /// The wardrobe's canvas and 3D stage, shown when the wardrobe opens.
   GameObject* skinManager_UI2D = nullptr;
   GameObject* skinManager_UI3D = nullptr;
-  /// The chest room's stage, shown when the room opens; none until the room exists.
+  /// The chest room's stage, shown when the room opens.
   GameObject* keyManager_UI3D = nullptr;
 
   /// Coins of the plain and of the video claim.

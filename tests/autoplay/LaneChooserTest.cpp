@@ -1,5 +1,5 @@
 // The bot's choice of lane on small made-up scenes: sweeping arms forecast from their turn, the
-// post, and chasers ahead.
+// post, chasers ahead, and keys worth a detour.
 #include <gtest/gtest.h>
 
 #include "autoplay/LaneChooser.h"
@@ -66,4 +66,24 @@ TEST(LaneChooserTest, PicksTheLaneClearOfWhatIsAhead) {
   // A chaser already passed and far behind is no reason to move.
   LaneHazard behind{0.7f, -30.0f, 1.4f, 4.0f};
   EXPECT_FLOAT_EQ(c.Choose(0.7f, 0.0f, {}, {}, {behind}), 0.7f);
+}
+
+TEST(LaneChooserTest, GoesForAKeyAheadOnlyWhereNothingWorseIs) {
+  LaneChooser c;
+  const LaneHazard key{-1.5f, 6.0f, 0.6f, LaneChooser::kPrizePull};
+  // An open course: over to the key.
+  EXPECT_LT(c.Choose(1.0f, 0.0f, {}, {}, {}, {key}), -1.0f);
+  // A chaser coming down the key's side: the key is left.
+  const LaneHazard chaser{-1.5f, 8.0f, 1.4f, 4.0f};
+  EXPECT_GT(c.Choose(1.0f, 0.0f, {}, {}, {chaser}, {key}), 0.0f);
+  // A door leaf across the key's side: the key is left.
+  LaneSweep door = Bar(0, 0);
+  door.z = 6.0f;
+  door.x = -2.0f;
+  door.arms = 1;
+  door.radius = 3.1f;
+  EXPECT_GE(c.Choose(1.0f, 0.0f, {door}, {}, {}, {key}), 1.5f);
+  // A key passed is no reason to move.
+  const LaneHazard passed{-1.5f, -4.0f, 0.6f, LaneChooser::kPrizePull};
+  EXPECT_FLOAT_EQ(c.Choose(1.0f, 0.0f, {}, {}, {}, {passed}), 1.0f);
 }

@@ -25,11 +25,15 @@
 #include "platform/sdk/HouseAdScreen.h"
 #include "platform/sdk/HouseAdVideo.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "runner/Player.h"
 #include "services/AdManager.h"
+#include "course/KeyCollect.h"
+#include "ui/FlyingKey.h"
 #include "ui/InGameNotificationManager.h"
+#include "ui/KeyManager.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -42,6 +46,7 @@ class ResultPanelsTest : public TempStore {
     MainScene::Register();
   }
   void TearDown() override {
+    MainScene::chosenLayout = -1;
     FrameDriver::SetInputSource(nullptr);
     TempStore::TearDown();
   }
@@ -85,6 +90,15 @@ class ResultPanelsTest : public TempStore {
     return layout ? layout->name : "";
   }
   static void EndRun(GameStates result) { GameManager::Instance()->gameStates = result; }
+  // The key is brought to the runner standing at the start, away from what the course would
+  // do to a runner put in its middle.
+  static void TakeKey() {
+    FindObjectOfType<KeyCollect>()->transform()->SetPosition(GameManager::Instance()->playerController->transform()->position());
+  }
+  static GameObject* ChestButton(int chest) {
+    return UIManager::Instance()->keyManager_UI3D->transform()->Find("ChestCanvas/ChestButton" + std::to_string(chest))->gameObject();
+  }
+  static bool KeyShown() { return FindObjectOfType<KeyCollect>(true) && FindObjectOfType<KeyCollect>(true)->gameObject()->activeInHierarchy(); }
   static bool Shown(GameObject* go) { return go && go->activeInHierarchy(); }
   static float Scale(GameObject* go) { return go->transform()->localScale().x; }
   static HouseAdVideo& Video() { return *FindObjectOfType<HouseAdVideo>(); }
@@ -108,17 +122,19 @@ class ResultPanelsTest : public TempStore {
     fingerDown_ = true;
   }
 
-  // Each step runs once, in order, at the first frame its time has come; steps at one time run
-  // in separate frames.
+  // Each step runs once, in order, at the first frame its time has come (and, for a step with
+  // `ready`, once that holds too: a wait on the wall clock); steps at one time run in separate
+  // frames.
   struct Step {
     double at;
     std::function<void()> act;
+    std::function<bool()> ready = nullptr;
   };
   // Plays the steps from the first level ready; the game ends after the last one.
   void PlaySteps(std::vector<Step> steps, float seconds = 40.0f) {
     size_t next = 0;
     Play([&](double t) {
-      if (next < steps.size() && t >= steps[next].at) steps[next++].act();
+      if (next < steps.size() && t >= steps[next].at && (!steps[next].ready || steps[next].ready())) steps[next++].act();
       return next < steps.size();
     }, seconds);
     EXPECT_EQ(next, steps.size()) << "the game ended before every step ran";
@@ -303,4 +319,95 @@ TEST_F(ResultPanelsTest, TheFailurePanelSkipsByVideoOrRetriesTheSameLayout) {
          }},
     });
   }
+}
+
+// The first layout with a key.
+constexpr int kKeyLayout = 2;
+
+TEST_F(ResultPanelsTest, AKeyTakenInAFailedLevelIsNotShownInItsRetry) {
+  MainScene::chosenLayout = kKeyLayout;
+  UIManager* ui = nullptr;
+  PlaySteps({
+      {0.0, [&] {
+         ui = UIManager::Instance();
+         ASSERT_TRUE(KeyShown());
+         TakeKey();
+       }},
+      {0.2, [&] {
+         EXPECT_TRUE(LevelData::GetKeyState());
+         EXPECT_EQ(ui->keys[0]->sprite, ui->key_Active);
+         EXPECT_TRUE(Shown(FindObjectOfType<FlyingKey>()->key->gameObject())) << "the key flies to its icon";
+         EndRun(GameStates::Fail);
+       }},
+      {1.0, [&] { EXPECT_FALSE(Shown(FindObjectOfType<FlyingKey>()->key->gameObject())) << "and lands"; }},
+      {5.6, [&] { Tap(ui->retryButton); }},
+      {12.0, [&] {
+         ASSERT_TRUE(LevelReady());
+         EXPECT_FALSE(KeyShown());
+         EXPECT_EQ(LevelData::totalCollectedKeyCount, 1) << "the retry counts no second key";
+         EndRun(GameStates::Success);
+       }},
+      // Passed: the next level with a key shows it again.
+      {16.7, [&] { Tap(ui->moneyButton); }},
+      {25.0, [&] {
+         ASSERT_TRUE(LevelReady());
+         EXPECT_TRUE(KeyShown());
+       }},
+  });
+}
+
+TEST_F(ResultPanelsTest, TheThirdKeyOpensTheChestRoomAfterItsLevelIsWonAndTheCountOutlivesARestart) {
+  MainScene::chosenLayout = kKeyLayout;
+  PlayerPrefs::SetInt("TotalCollectedKeyCount", 1);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  // The second key, then the game is killed: no quit saves it.
+  PlaySteps({
+      {0.0, [&] { TakeKey(); }},
+      {0.2, [&] { EXPECT_EQ(Committed("TotalCollectedKeyCount"), "2") << "a key is committed when it is taken"; }},
+  });
+  KeyManager* room = nullptr;
+  UIManager* ui = nullptr;
+  // That level's key is taken: it is passed first, and the next one brings the third key.
+  const double t = 13.0;
+  PlaySteps({
+      {0.0, [&] {
+         ui = UIManager::Instance();
+         room = KeyManager::Instance;
+         EXPECT_EQ(ui->collectedKeyCount, 2);
+         EXPECT_EQ(ui->keys[1]->sprite, ui->key_Active);
+         EXPECT_EQ(ui->keys[2]->sprite, ui->key_Inactive);
+         EXPECT_FALSE(KeyShown());
+         EndRun(GameStates::Success);
+       }},
+      {kPlainReady, [&] { Tap(ui->moneyButton); }},
+      {t, [&] {
+         ASSERT_TRUE(LevelReady());
+         TakeKey();
+       }},
+      {t + 0.2, [&] {
+         EXPECT_FALSE(Shown(ui->keyManager_UI3D)) << "the room waits for the level to be won";
+         EndRun(GameStates::Success);
+       }},
+      {t + 2.1, [&] { EXPECT_FALSE(Shown(ui->keyManager_UI3D)); }},
+      {t + 2.3, [&] {
+         EXPECT_TRUE(Shown(ui->keyManager_UI3D));
+         EXPECT_TRUE(room->canClick);
+         EXPECT_EQ(Committed("TotalCollectedKeyCount"), "0");
+         EXPECT_FALSE(Shown(ui->successPanel)) << "out of the stage's way while the room is open";
+       }},
+      // Three chests pressed as a player would, then out without more keys.
+      {t + 2.6, [&] { Tap(ChestButton(4)); }},
+      {t + 2.8, [&] { Tap(ChestButton(0)); }},
+      {t + 3.0, [&] { Tap(ChestButton(8)); }},
+      {t + 3.2, [&] {
+         EXPECT_EQ(room->sira, 3);
+         EXPECT_GE(LevelData::playerCoinCount, 50 + 50 + 10 + 70);
+       }},
+      // The leave button waits 3 s of the wall clock.
+      {t + 3.3, [&] { Tap(room->NoThanksButton); }, [&] { return Shown(room->NoThanksButton); }},
+      // The room closes, and the claim under it is there again.
+      {t + 3.3, [&] { EXPECT_TRUE(Shown(ui->successPanel)); }, [&] { return !Shown(ui->keyManager_UI3D); }},
+      {t + 3.3, [&] { Tap(ui->moneyButton); }},
+      {t + 3.3, [&] { EXPECT_EQ(LevelData::uILevelIndex, 3); }, [&] { return LevelReady(); }},
+  }, 600.0f);
 }

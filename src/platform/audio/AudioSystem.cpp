@@ -15,7 +15,7 @@ const std::map<std::string, float>& MixLevels() {
   static const std::map<std::string, float> levels{
       {"coin", 0.6f},  {"hit", 0.9f},      {"whoosh", 0.6f}, {"explosion", 1.0f}, {"win", 0.8f},
       {"lose", 0.8f},  {"click", 0.5f},    {"tap", 0.6f},    {"footstep", 0.22f}, {"wake", 0.45f},
-      {"thud", 0.75f}, {"fuse", 0.45f},    {"fever", 0.5f},  {"car", 0.7f}};
+      {"thud", 0.75f}, {"fuse", 0.45f},    {"fever", 0.5f},  {"car", 0.7f}, {"key", 0.6f}, {"chest", 0.7f}};
   return levels;
 }
 // The music sits under the effects.

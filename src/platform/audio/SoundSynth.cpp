@@ -165,6 +165,18 @@ std::vector<float> Win(int rate) {
                 rate);
 }
 
+std::vector<float> Key(int rate) {
+  // A quick rising E major sparkle that ends high and rings: a find rather than a coin.
+  return Melody({{0.0, 1318.51, 1318.51}, {0.06, 1661.22, 1661.22}, {0.12, 1975.53, 1975.53}, {0.18, 2637.02, 2637.02}}, 0.8, 0.25,
+                rate);
+}
+
+std::vector<float> Chest(int rate) {
+  // A lid thrown open: a low knock, then a bright run up to the treasure.
+  return Melody({{0.0, 196.0, 146.83}, {0.09, 783.99, 783.99}, {0.15, 1046.5, 1046.5}, {0.21, 1318.51, 1318.51}, {0.27, 1567.98, 1567.98}},
+                0.9, 0.22, rate);
+}
+
 std::vector<float> Lose(int rate) {
   // Three falling semitones, then a long low note that sags a further semitone.
   return Melody({{0.0, 392.0, 392.0}, {0.22, 369.99, 369.99}, {0.44, 349.23, 349.23}, {0.66, 329.63, 311.13}}, 1.4, 0.35,
@@ -361,7 +373,7 @@ void Finish(std::vector<float>& s, int rate) {
 
 const std::vector<std::string>& SoundSynth::Names() {
   static const std::vector<std::string> names{"coin", "hit",  "whoosh", "explosion", "win",   "lose",  "click",
-                                              "tap",  "footstep", "wake", "thud",  "fuse", "fever", "car"};
+                                              "tap",  "footstep", "wake", "thud",  "fuse", "fever", "car", "key", "chest"};
   return names;
 }
 
@@ -382,6 +394,8 @@ AudioClip SoundSynth::Generate(const std::string& name, int sampleRate) {
   else if (name == "fuse") clip.samples = Fuse(sampleRate);
   else if (name == "fever") clip.samples = Fever(sampleRate);
   else if (name == "car") clip.samples = Car(sampleRate);
+  else if (name == "key") clip.samples = Key(sampleRate);
+  else if (name == "chest") clip.samples = Chest(sampleRate);
   Finish(clip.samples, sampleRate);
   return clip;
 }
