@@ -4,7 +4,7 @@
 // reached, the unlocked skins and themes. Coins never go below zero, and only fall by the
 // price of what was unlocked. RUNAWAY_KILLS sets the number of kills (scripts/soak: 200).
 #include <gtest/gtest.h>
-#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -15,7 +15,6 @@
 #include <map>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "TempFolder.h"
@@ -83,30 +82,52 @@ TEST(KillLoop, NothingCommittedIsLostOrCorruptedWhenTheGameIsKilledAtRandomMomen
   TempFolder dir;
   const std::string data = (dir / "data").string(), store = data + "/runaway.db";
   std::mt19937 random(20261225);
-  // Up to a little more than a level and its result panel take in this build, so kills land in
-  // start-up, in play, in the panels and claims, and some runs get further than the last one.
-  std::uniform_int_distribution<int> delayMs(30, 12000);
+  // Every other kill comes at a random moment of start-up or the first level; the others a
+  // random moment after the run's first level result was saved, which lands in the result
+  // panels, the claims, the screens between levels and the next level, and lets the progress
+  // grow however fast this build plays.
+  std::uniform_int_distribution<int> earlyMs(30, 6000), afterSaveMs(0, 4000);
   Snapshot last;
   for (int kill = 0; kill < Kills(); ++kill) {
-    const int delay = delayMs(random);
+    const bool afterSave = kill % 2 == 1;
+    const int delay = afterSave ? afterSaveMs(random) : earlyMs(random);
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      const int null = ::open("/dev/null", O_WRONLY);
-      ::dup2(null, STDOUT_FILENO);
-      ::dup2(null, STDERR_FILENO);
+      ::dup2(out[1], STDOUT_FILENO);
+      ::dup2(out[1], STDERR_FILENO);
+      ::close(out[0]);
+      ::close(out[1]);
       const std::string binary = TestPaths::BinaryDir() + "/runaway", seed = std::to_string(kill + 1);
       ::execl(binary.c_str(), binary.c_str(), "--headless", "--autoplay", "--levels", "1000", "--seed", seed.c_str(), "--data-dir",
               data.c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+    ::close(out[1]);
+    // Reads the game's output until `marker` shows, or until `limit` has passed.
+    std::string output;
+    auto readUntil = [&](const std::string& marker, std::chrono::milliseconds limit) {
+      const auto end = std::chrono::steady_clock::now() + limit;
+      char buf[4096];
+      while (std::chrono::steady_clock::now() < end && (marker.empty() || output.find(marker) == std::string::npos)) {
+        pollfd ready{out[0], POLLIN, 0};
+        if (::poll(&ready, 1, 10) <= 0) continue;
+        const ssize_t n = ::read(out[0], buf, sizeof buf);
+        if (n <= 0) break;
+        output.append(buf, static_cast<size_t>(n));
+      }
+    };
+    if (afterSave) readUntil("Progress saved", std::chrono::minutes(2));
+    readUntil("", std::chrono::milliseconds(delay));
     ::kill(child, SIGKILL);
+    ::close(out[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill << ": the game ended by itself with " << status;
+    ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill << ": the game ended by itself with " << status << ":\n" << output;
 
-    const std::string when = "kill " + std::to_string(kill) + " after " + std::to_string(delay) + " ms";
+    const std::string when = "kill " + std::to_string(kill) + " " + std::to_string(delay) + " ms after " + (afterSave ? "the first save" : "the start");
     Snapshot now = Read(store);
     if (now.values.empty() && last.values.empty()) continue;  // killed before its first save
     ASSERT_EQ(now.integrity, "ok") << when;
