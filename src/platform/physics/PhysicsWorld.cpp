@@ -87,9 +87,10 @@ PhysicsWorld::PhysicsWorld()
   world_->setGravity(ToBt(gravity_));
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
   dispatcher_->setNearCallback(&PhysicsWorld::NearCallback);
-  // Poses of everything that moved are pushed in SyncTransforms; sleeping and static objects
-  // keep their boxes.
-  world_->setForceUpdateAllAabbs(false);
+  // Every box is handed to the broadphase each step, static and sleeping ones unchanged: a box
+  // left alone for two steps moves to the broadphase's tree of fixed boxes, and every box that
+  // moves is then tested against both trees, which costs more than the unchanged boxes do.
+  world_->setForceUpdateAllAabbs(true);
 }
 
 PhysicsWorld::~PhysicsWorld() {

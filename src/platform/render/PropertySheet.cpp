@@ -1,10 +1,18 @@
 #include "platform/render/PropertySheet.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/render/Texture2D.h"
+
+namespace {
+template <class Values>
+auto LowerBound(Values& values, int id) {
+  return std::lower_bound(values.begin(), values.end(), id, [](const auto& entry, int key) { return entry.first < key; });
+}
+}  // namespace
 
 void PropertyValue::WriteFloats(float* out, int floats) const {
   if (floats == 16) {
@@ -17,32 +25,38 @@ void PropertyValue::WriteFloats(float* out, int floats) const {
 }
 
 void PropertySheet::SetFloat(int id, float v) {
-  PropertyValue& p = values_[id];
+  PropertyValue& p = Slot(id);
   p.type = PropertyValue::Type::Float;
   p.vector = glm::vec4(v, 0.0f, 0.0f, 0.0f);
 }
 
 void PropertySheet::SetVector(int id, const glm::vec4& v) {
-  PropertyValue& p = values_[id];
+  PropertyValue& p = Slot(id);
   p.type = PropertyValue::Type::Vector;
   p.vector = v;
 }
 
 void PropertySheet::SetMatrix(int id, const Matrix4x4& m) {
-  PropertyValue& p = values_[id];
+  PropertyValue& p = Slot(id);
   p.type = PropertyValue::Type::Matrix;
   p.matrix = m;
 }
 
 void PropertySheet::SetTexture(int id, std::shared_ptr<Texture2D> t) {
-  PropertyValue& p = values_[id];
+  PropertyValue& p = Slot(id);
   p.type = PropertyValue::Type::Texture;
   p.texture = std::move(t);
 }
 
+PropertyValue& PropertySheet::Slot(int id) {
+  auto it = LowerBound(values_, id);
+  if (it == values_.end() || it->first != id) it = values_.insert(it, {id, PropertyValue{}});
+  return it->second;
+}
+
 const PropertyValue* PropertySheet::Find(int id) const {
-  auto it = values_.find(id);
-  return it == values_.end() ? nullptr : &it->second;
+  auto it = LowerBound(values_, id);
+  return it == values_.end() || it->first != id ? nullptr : &it->second;
 }
 
 float PropertySheet::GetFloat(int id, float fallback) const {

@@ -1,8 +1,12 @@
 #pragma once
 // Named shader values by property id: floats, vectors (colours are vectors), matrices and
-// textures. Materials and property blocks keep their values in one.
-#include <map>
+// textures. Materials and property blocks keep their values in one. A sheet holds a handful of
+// values and is read per instance and copied per frame by animated renderers, so it is a flat
+// array sorted by id: a look-up touches one block of memory and a copy into a sheet of the same
+// size allocates nothing.
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Math.h"
 
@@ -34,10 +38,14 @@ class PropertySheet {
   Matrix4x4 GetMatrix(int id) const;
   std::shared_ptr<Texture2D> GetTexture(int id) const;
 
-  const std::map<int, PropertyValue>& values() const { return values_; }
+  /// In id order.
+  const std::vector<std::pair<int, PropertyValue>>& values() const { return values_; }
   bool empty() const { return values_.empty(); }
   void Clear() { values_.clear(); }
 
  private:
-  std::map<int, PropertyValue> values_;
+  /// The value of `id`, added in its place when not set.
+  PropertyValue& Slot(int id);
+
+  std::vector<std::pair<int, PropertyValue>> values_;
 };

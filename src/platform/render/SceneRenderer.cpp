@@ -172,11 +172,13 @@ void SceneRenderer::DrawCamera(const RenderSystem& system, Camera& camera) {
   for (Renderer* r : system.renderers()) {
     if (((camera.cullingMask >> r->gameObject()->layer()) & 1u) == 0) continue;
     if (!r->sharedMaterial || !r->sharedMaterial->shader()) continue;
-    if (!RenderMath::Visible(r->bounds(), pass_.viewProj)) continue;
+    // Measured once: a renderer's bounds transform its mesh's box by its model matrix.
+    const Bounds bounds = r->bounds();
+    if (!RenderMath::Visible(bounds, pass_.viewProj)) continue;
     const Mesh* mesh = r->PrepareMesh(camera);
     if (!mesh) continue;
     Matrix4x4 model = r->ModelMatrix();
-    float depth = (view * glm::vec4(glm::vec3(r->bounds().center), 1.0f)).z;
+    float depth = (view * glm::vec4(glm::vec3(bounds.center), 1.0f)).z;
     Material* material = r->sharedMaterial.get();
     if (material->transparent()) {
       transparent_.push_back({r, mesh, material, model, depth, 0});
