@@ -274,7 +274,8 @@ void AutoplayBot::EndLevel(bool success) {
   using Choice = ResultPanelPlayer::Choice;
   if (success) {
     ++won_;
-    panel_.Begin(videoClaimEvery > 0 && won_ % videoClaimEvery == 0 ? Choice::VideoClaim : Choice::PlainClaim);
+    const bool keepSkin = keepSkinEvery > 0 && reveals_ % keepSkinEvery == 0;
+    panel_.Begin(videoClaimEvery > 0 && won_ % videoClaimEvery == 0 ? Choice::VideoClaim : Choice::PlainClaim, keepSkin);
   } else {
     panel_.Begin(skipAfterLosses > 0 && retries_ >= skipAfterLosses ? Choice::Skip : Choice::Retry);
   }
@@ -293,6 +294,8 @@ void AutoplayBot::NextLevelReady() {
   }
   last.watchedVideo = panel_.watchedVideo();
   last.screens = panel_.screens();
+  last.keptSkin = panel_.keptSkin();
+  if (panel_.sawReveal()) ++reveals_;
   last.coinsAfter = LevelData::playerCoinCount;
   last.levelAfter = LevelData::uILevelIndex;
   LevelManager* lm = FindObjectOfType<LevelManager>();
@@ -325,6 +328,7 @@ void AutoplayBot::Report() const {
                     {"panel", l.panel},
                     {"watchedVideo", l.watchedVideo},
                     {"screens", l.screens},
+                    {"keptSkin", l.keptSkin},
                     {"coinsAfter", l.coinsAfter},
                     {"levelAfter", l.levelAfter},
                     {"layoutAfter", l.layoutAfter}});

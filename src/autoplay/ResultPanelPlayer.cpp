@@ -1,5 +1,6 @@
 #include "autoplay/ResultPanelPlayer.h"
 
+#include "persistence/LevelData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -18,9 +19,14 @@ Button* Pressable(GameObject* root) {
 }
 }  // namespace
 
-void ResultPanelPlayer::Begin(Choice choice) {
+void ResultPanelPlayer::Begin(Choice choice, bool keepRevealedSkin) {
   *this = ResultPanelPlayer{};
   choice_ = choice;
+  keepRevealedSkin_ = keepRevealedSkin;
+}
+
+bool ResultPanelPlayer::keptSkin() const {
+  return offered_ >= 0 && static_cast<size_t>(offered_) < LevelData::skinStates.size() && LevelData::skinStates[static_cast<size_t>(offered_)] == 1;
 }
 
 void ResultPanelPlayer::Note(const char* screen) {
@@ -30,11 +36,14 @@ void ResultPanelPlayer::Note(const char* screen) {
 
 GameObject* ResultPanelPlayer::NextButton() {
   if (GameObject* close = RewardedVideoClose()) {
-    if (!videoOpened_) Note("video");
+    if (!closeSeen_) Note("video");
+    closeSeen_ = true;
     videoOpened_ = true;
     return close;
   }
+  closeSeen_ = false;
   UIManager* ui = UIManager::Instance();
+  if (GameObject* reveal = ui ? ui->fromFillBarObj : nullptr; reveal && reveal->activeInHierarchy()) return RevealButton(reveal);
   const bool success = choice_ == Choice::PlainClaim || choice_ == Choice::VideoClaim;
   GameObject* panel = !ui ? nullptr : success ? ui->successPanel : ui->failPanel;
   if (!panel || !panel->activeInHierarchy()) return nullptr;
@@ -52,6 +61,22 @@ GameObject* ResultPanelPlayer::NextButton() {
     pressedPanel_ = false;
     return ui->retryButton;
   }
+  return nullptr;
+}
+
+GameObject* ResultPanelPlayer::RevealButton(GameObject* reveal) {
+  if (offered_ < 0) {
+    Note("reveal");
+    offered_ = UIManager::Instance()->fillbarSkinIndex;
+  }
+  Transform* keep = reveal->transform()->Find("KeepButton");
+  Transform* lose = reveal->transform()->Find("LoseButton");
+  if (!keep || !lose) return nullptr;
+  if (!keepRevealedSkin_) return lose->gameObject();
+  if (!tappedKeep_) return keep->gameObject();
+  if (RewardedVideoOpen()) keepVideoOpened_ = true;
+  // A keep that met "TRY AGAIN" leaves the reveal up: the way on is to lose the skin.
+  if (!keepVideoOpened_ && Time::unscaledTime - tappedAt_ > kVideoAnswerTime) return lose->gameObject();
   return nullptr;
 }
 
@@ -87,11 +112,18 @@ void ResultPanelPlayer::Tap(GameObject* root) {
   // The close button shows only once the video has played to its end.
   if (root == RewardedVideoClose()) {
     watchedVideo_ = true;
+  } else if (root->name() == "KeepButton") {
+    tappedKeep_ = true;
   } else {
     pressedPanel_ = true;
   }
   tappedAt_ = Time::unscaledTime;
   target_ = nullptr;
+}
+
+bool ResultPanelPlayer::RewardedVideoOpen() {
+  HouseAdScreen* screen = FindObjectOfType<HouseAdScreen>();
+  return screen && screen->isOpen();
 }
 
 GameObject* ResultPanelPlayer::RewardedVideoClose() {

@@ -1,7 +1,8 @@
 #pragma once
 // Plays a result panel through the pointer, as a player would: waits until the chosen button
 // has popped in, taps it, sits through the rewarded video and closes it when its close button
-// shows, and after a "TRY AGAIN" takes the way that needs no video.
+// shows, and after a "TRY AGAIN" takes the way that needs no video. A skin reveal after the
+// claim is answered the same way: keep by video, or lose.
 #include <string>
 
 class GameObject;
@@ -10,8 +11,9 @@ class ResultPanelPlayer {
  public:
   enum class Choice { PlainClaim, VideoClaim, Retry, Skip };
 
-  /// A run has ended: the panel that is coming will be answered with `choice`.
-  void Begin(Choice choice);
+  /// A run has ended: the panel that is coming will be answered with `choice`, and a skin
+  /// reveal after it by keeping the skin or not.
+  void Begin(Choice choice, bool keepRevealedSkin = false);
   /// One frame of input, while the result's panel, its video or the next level's loading is
   /// under way.
   void Pump();
@@ -19,8 +21,11 @@ class ResultPanelPlayer {
   /// was watched to its end for it.
   Choice choice() const { return choice_; }
   bool watchedVideo() const { return watchedVideo_; }
-  /// The screens passed through, in order ("success", "fail", "video").
+  /// The screens passed through, in order ("success", "fail", "reveal", "video").
   const std::string& screens() const { return screens_; }
+  /// A skin reveal opened, and its skin is now the player's.
+  bool sawReveal() const { return offered_ >= 0; }
+  bool keptSkin() const;
 
   /// From a button being pressable to the tap [Units: s, unscaled].
   static constexpr double kReadingTime = 0.3;
@@ -35,12 +40,23 @@ class ResultPanelPlayer {
   void Note(const char* screen);
   /// The rewarded video's close button while it shows, else nullptr.
   static GameObject* RewardedVideoClose();
+  static bool RewardedVideoOpen();
+  /// The reveal's button to press now, or nullptr.
+  GameObject* RevealButton(GameObject* reveal);
 
   Choice choice_ = Choice::Retry;
   bool pressedPanel_ = false;
   bool watchedVideo_ = false;
   /// A video opened after the panel's button was tapped.
   bool videoOpened_ = false;
+  bool keepRevealedSkin_ = false;
+  /// The skin the reveal offered [-1: no reveal].
+  int offered_ = -1;
+  bool tappedKeep_ = false;
+  /// A video opened after the keep button was tapped.
+  bool keepVideoOpened_ = false;
+  /// The close button of the video showing now was seen.
+  bool closeSeen_ = false;
   /// Unscaled time of the last tap.
   double tappedAt_ = 0.0;
   /// The button being waited on, and since when it has been pressable [-1: not yet].

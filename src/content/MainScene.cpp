@@ -24,6 +24,7 @@
 #include "ui/InGameNotificationManager.h"
 #include "services/AdManager.h"
 #include "ui/LoadingScreen.h"
+#include "ui/SkinManager.h"
 #include "ui/UIManager.h"
 
 bool MainScene::withDeveloperKeys = false;
@@ -38,7 +39,9 @@ void MainScene::Build(SceneSteps&) {
   ResultCanvas::Build(*hud);
   InGameNotificationManager* toasts = ToastCanvas::Build();
   UIGoldManager* gold = GoldCanvas::Build(hud->moneyText);
-  WardrobeCanvas::Build(*hud, gold);
+  SkinManager* wardrobe = WardrobeCanvas::Build(*hud, gold);
+  // The skin reveal shows its skin on the wardrobe's stage.
+  hud->SkinsArr = wardrobe->themeSkinArr;
   DeviceLayouts::Build(hud->feverBarParentAnimator->transform(), toasts->ContainerCanvas);
   BuildAds();
   GameObject::Create("EventSystem")->AddComponent<EventSystem>();

@@ -122,6 +122,7 @@ TEST_F(AutoplayTest, TenLevelsInARowThroughTheResultPanelsAgreeWithTheStore) {
   int coins = 0;
   int level = 1;
   bool claimedByVideo = false;
+  int reveals = 0, kept = 0;
   for (size_t i = 0; i < levels.size(); ++i) {
     const auto& l = levels[i];
     SCOPED_TRACE("level " + std::to_string(i) + ": " + l.dump());
@@ -140,8 +141,16 @@ TEST_F(AutoplayTest, TenLevelsInARowThroughTheResultPanelsAgreeWithTheStore) {
     if (i > 0) {
       EXPECT_EQ(l["layout"], levels[i - 1]["layoutAfter"]);
     }
+    const bool revealed = l["screens"].get<std::string>().find("reveal") != std::string::npos;
+    reveals += revealed ? 1 : 0;
+    kept += l["keptSkin"] == true ? 1 : 0;
+    EXPECT_TRUE(revealed || l["keptSkin"] == false);
   }
   EXPECT_TRUE(claimedByVideo) << "the bot claims by video too";
+  // A quarter of the skin bar per won level: the fourth win opens the reveal; the bot keeps
+  // the first skin by video.
+  EXPECT_GE(reveals, 1);
+  EXPECT_GE(kept, 1);
 
   // What the next run finds in the store is what the last panel left.
   const fs::path data = dir / "queue-data";
@@ -154,4 +163,7 @@ TEST_F(AutoplayTest, TenLevelsInARowThroughTheResultPanelsAgreeWithTheStore) {
   EXPECT_EQ(progress["playerCoinCount"], coins);
   EXPECT_EQ(progress["uILevelIndex"], level);
   EXPECT_EQ(progress["currentLayout"], levels.back()["layoutAfter"]);
+  int unlocked = 0;
+  for (const auto& state : progress["skinStates"]) unlocked += state.get<int>();
+  EXPECT_EQ(unlocked, 1 + kept) << "the first skin, and each one kept";
 }
