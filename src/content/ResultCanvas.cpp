@@ -92,14 +92,14 @@ void SkinBar(UIManager& ui, Transform* panel) {
   CanvasWidgets::AddImage(frame, Sprites::Get("bar"), Color::FromBytes(245, 240, 255), Image::Type::Sliced);
   RectTransform* empty = RectTransform::CreateAnchored("Track", holder->transform(), {0.5f, 0.5f}, track, {kTrackWidth, kTrackHeight});
   CanvasWidgets::AddImage(empty, Sprites::Get("bar"), Color::FromBytes(74, 56, 128), Image::Type::Sliced);
-  RectTransform* front = RectTransform::CreateAnchored("Front", holder->transform(), {0.5f, 0.5f}, track, {kTrackWidth - 12, kTrackHeight - 12});
+  // The fill starts at the badge's edge, so the first share shows whole.
+  const float fillLeft = kBadge - 2.0f * kFrame, fillRight = kTrackWidth + kBadge * 0.5f - 6.0f;
+  RectTransform* front = RectTransform::CreateAnchored("Front", holder->transform(), {0.0f, 0.5f}, {(fillLeft + fillRight) * 0.5f, 0},
+                                                       {fillRight - fillLeft, kTrackHeight - 12});
   ui.frontImage = CanvasWidgets::AddImage(front, Sprites::Get("bar"), kPink, Image::Type::Filled);
   ui.frontImage->fillMethod = Image::FillMethod::Horizontal;
   ui.frontImage->fillOrigin = Image::Left;
   ui.frontImage->fillAmount = 0.0f;
-  // A light band along the top of the fill, so it reads as a glossy tube.
-  RectTransform* gloss = RectTransform::CreateAnchored("Gloss", front->transform(), {0.5f, 0.5f}, {0, 14}, {kTrackWidth - 40, 18});
-  CanvasWidgets::AddImage(gloss, Sprites::Get("bar"), Color(1, 1, 1, 0.25f), Image::Type::Sliced);
   RectTransform* caption = RectTransform::CreateAnchored("AmountText", holder->transform(), {0.5f, 0.5f}, track + Vector2(kBadge * 0.2f, 2), {kTrackWidth, kTrackHeight});
   ui.amountText = CanvasWidgets::AddText(caption, UIManager::FillCaption(0.0f), 58);
 
