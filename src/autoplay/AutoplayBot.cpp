@@ -61,11 +61,26 @@ void AutoplayBot::Pump() {
   switch (phase_) {
     case Phase::WaitForLevel:
       if (gm->gameStates != GameStates::Play || !gm->playerController) break;
+      if (WantsWardrobe()) {
+        wardrobe_.Begin(wardrobeVisits_ % 2 == 0);
+        ++wardrobeVisits_;
+        visitedAt_ = static_cast<int>(played_.size());
+        readyAt_ = -1.0;
+        phase_ = Phase::Wardrobe;
+        break;
+      }
       if (readyAt_ < 0.0) readyAt_ = Time::time;
       if (Time::time - readyAt_ >= retryDelayStep * static_cast<float>(retries_ % kRetryDelays)) {
         readyAt_ = -1.0;
         BeginLevel(gm->playerController);
         Press();
+      }
+      break;
+    case Phase::Wardrobe:
+      if (wardrobe_.Pump()) {
+        visitedWardrobe_ = true;
+        wardrobeBought_ = wardrobe_.bought();
+        phase_ = Phase::WaitForLevel;
       }
       break;
     case Phase::Running: {
@@ -89,9 +104,18 @@ void AutoplayBot::Pump() {
   }
 }
 
+bool AutoplayBot::WantsWardrobe() const {
+  if (wardrobeEvery <= 0 || once || !WardrobePlayer::CanBuy()) return false;
+  return visitedAt_ < 0 || static_cast<int>(played_.size()) - visitedAt_ >= wardrobeEvery;
+}
+
 void AutoplayBot::BeginLevel(Player* runner) {
   runner_ = runner;
   current_ = Level{};
+  if (visitedWardrobe_) current_.screens = "wardrobe";
+  current_.bought = wardrobeBought_;
+  visitedWardrobe_ = false;
+  wardrobeBought_.clear();
   LevelManager* lm = FindObjectOfType<LevelManager>();
   if (const SavedLevelData* layout = lm ? lm->FindCurrentLevelData() : nullptr) current_.layout = layout->name;
   chasers_.clear();
@@ -293,7 +317,8 @@ void AutoplayBot::NextLevelReady() {
     case Choice::Skip: last.panel = "skip"; break;
   }
   last.watchedVideo = panel_.watchedVideo();
-  last.screens = panel_.screens();
+  if (!last.screens.empty() && !panel_.screens().empty()) last.screens += ' ';
+  last.screens += panel_.screens();
   last.keptSkin = panel_.keptSkin();
   if (panel_.sawReveal()) ++reveals_;
   last.coinsAfter = LevelData::playerCoinCount;
@@ -328,6 +353,7 @@ void AutoplayBot::Report() const {
                     {"panel", l.panel},
                     {"watchedVideo", l.watchedVideo},
                     {"screens", l.screens},
+                    {"bought", l.bought},
                     {"keptSkin", l.keptSkin},
                     {"coinsAfter", l.coinsAfter},
                     {"levelAfter", l.levelAfter},

@@ -3,7 +3,8 @@
 // pre-run menu, presses to start, keeps the finger down and drags it to steer the runner clear
 // of traps and chasers it sees ahead, notes each level's result, and answers the result panel
 // by its buttons (claims plain or by video after a win, retries or skips by video after a loss)
-// until it has played enough. Results go to the run report under "autoplay".
+// until it has played enough. Between levels, now and then, it buys in the wardrobe. Results go
+// to the run report under "autoplay".
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -12,6 +13,7 @@
 
 #include "autoplay/LaneChooser.h"
 #include "autoplay/ResultPanelPlayer.h"
+#include "autoplay/WardrobePlayer.h"
 #include "platform/core/Ref.h"
 
 class Agent;
@@ -39,12 +41,15 @@ class AutoplayBot {
   float runTimeout = 120.0f;
   /// False: only taps to start and never steers (what an idle player meets).
   bool steer = true;
+  /// A level that can afford a wardrobe item is preceded by a visit, at most once every this
+  /// many levels [0: never].
+  int wardrobeEvery = 3;
 
   /// One frame's input, called by the application after the frame's input was reset.
   void Pump();
 
  private:
-  enum class Phase { WaitForLevel, Running, ResultPanel, Done };
+  enum class Phase { WaitForLevel, Wardrobe, Running, ResultPanel, Done };
   struct Level {
     std::string layout;
     bool success = false;
@@ -60,7 +65,10 @@ class AutoplayBot {
     /// level was ready.
     std::string panel;
     bool watchedVideo = false;
+    /// The screens passed through: the wardrobe before the run, then the result's.
     std::string screens;
+    /// What the wardrobe visit before the run bought ("skin 3", "theme 5"), if any.
+    std::string bought;
     /// A skin reveal followed the claim and its skin was kept.
     bool keptSkin = false;
     int coinsAfter = 0;
@@ -68,6 +76,8 @@ class AutoplayBot {
     std::string layoutAfter;
   };
 
+  /// True when the wardrobe is to be visited before this level's run.
+  bool WantsWardrobe() const;
   void BeginLevel(Player* runner);
   void Press();
   void Steer();
@@ -104,6 +114,13 @@ class AutoplayBot {
   size_t firstFrameCost_ = 0;
   double runStart_ = 0.0;
   ResultPanelPlayer panel_;
+  WardrobePlayer wardrobe_;
+  int wardrobeVisits_ = 0;
+  /// Levels played when the wardrobe was last visited [-1: never].
+  int visitedAt_ = -1;
+  /// The wardrobe was visited before the coming run, and what it bought.
+  bool visitedWardrobe_ = false;
+  std::string wardrobeBought_;
   int won_ = 0;
   int reveals_ = 0;
   /// When the level was first seen ready, and how many runs in a row were lost.

@@ -31,17 +31,17 @@ static_assert(ThemeTextures::kCount == LevelData::kThemeCount);
 namespace {
 // The bottom sheet, its grid of slots and its buttons [Units: canvas units].
 constexpr float kSheetWidth = 940.0f;
-constexpr float kSheetHeight = 1100.0f;
+constexpr float kSheetHeight = 820.0f;
 constexpr int kColumns = 4;
-constexpr float kSlot = 196.0f;
-constexpr float kSlotPitch = 216.0f;
-constexpr float kFirstRowY = 300.0f;
-constexpr float kButtonRowY = -215.0f;
-constexpr Vector2 kButtonSize{410.0f, 180.0f};
+constexpr float kSlot = 184.0f;
+constexpr float kSlotPitch = 204.0f;
+constexpr float kFirstRowY = 235.0f;
+constexpr float kButtonRowY = -180.0f;
+constexpr Vector2 kButtonSize{410.0f, 170.0f};
 // The stage: the camera's place and aim from the podium, and its view [Units: m, degrees].
-constexpr float kCameraBack = 6.2f;
-constexpr float kCameraHeight = 1.5f;
-constexpr float kCameraAimHeight = 0.35f;
+constexpr float kCameraBack = 10.0f;
+constexpr float kCameraHeight = 2.2f;
+constexpr float kCameraAimHeight = 0.45f;
 constexpr float kFieldOfView = 38.0f;
 constexpr float kPodiumHeight = 0.3f;
 constexpr float kOutlineWidth = 0.04f;
@@ -99,7 +99,7 @@ void BuildTabs(SkinManager& w, Transform* sheet) {
     RectTransform* icon = RectTransform::CreateAnchored("Icon", tab->transform(), {0.5f, 0.5f}, {-130, 4}, {84, 84});
     CanvasWidgets::AddImage(icon, icons[page] ? icons[page] : WardrobeArt::ThemeSwatch(0), Color::white());
     RectTransform* label = RectTransform::CreateAnchored("Caption", tab->transform(), {0.5f, 0.5f}, {40, 4}, {280, 90});
-    CanvasWidgets::AddText(label, captions[page], 50);
+    CanvasWidgets::AddText(label, captions[page], 44);
     w.TabButtons.push_back(tab->gameObject());
   }
 }
@@ -154,7 +154,7 @@ void BuildButtons(SkinManager& w, Transform* sheet) {
   CanvasWidgets::AddText(free, "FREE", 54);
   w.VideoClaimText = Price(claim, SkinManager::kVideoClaimCoins);
 
-  RectTransform* hint = RectTransform::CreateAnchored("Hint", sheet, {0.5f, 0.5f}, {0, kButtonRowY - 150}, {860, 60});
+  RectTransform* hint = RectTransform::CreateAnchored("Hint", sheet, {0.5f, 0.5f}, {0, kButtonRowY - 128}, {860, 60});
   CanvasWidgets::AddText(hint, "UNLOCK A RANDOM ITEM OF THIS PAGE", 36, Color(0, 0, 0, 0))->color = kInk;
 }
 

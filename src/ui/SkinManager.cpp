@@ -89,6 +89,11 @@ void SkinManager::OnUIOpenDown() {
 }
 
 void SkinManager::OnHideClick() {
+  // The search dresses the runner when it ends: it must not end during the run.
+  if (isSearcing) {
+    Toast(NotiMessages::NotReady);
+    return;
+  }
   SetActive(SkinPanel, false);
   SetActive(SkinPanel3D, false);
   SetActive(skinCanvas, false);

@@ -122,7 +122,8 @@ TEST_F(AutoplayTest, TenLevelsInARowThroughTheResultPanelsAgreeWithTheStore) {
   int coins = 0;
   int level = 1;
   bool claimedByVideo = false;
-  int reveals = 0, kept = 0;
+  std::string bought;
+  int reveals = 0, kept = 0, skinsBought = 0;
   for (size_t i = 0; i < levels.size(); ++i) {
     const auto& l = levels[i];
     SCOPED_TRACE("level " + std::to_string(i) + ": " + l.dump());
@@ -133,6 +134,15 @@ TEST_F(AutoplayTest, TenLevelsInARowThroughTheResultPanelsAgreeWithTheStore) {
     if (panel == "plain claim") coins += 50;
     if (panel == "video claim" && l["watchedVideo"] == true) coins += 150;
     claimedByVideo |= panel == "video claim" && l["watchedVideo"] == true;
+    // Once it can afford one, the bot buys a wardrobe item before the run.
+    const std::string item = l["bought"];
+    EXPECT_EQ(item.empty(), std::string(l["screens"]).rfind("wardrobe", 0) != 0) << "a visit that bought shows the wardrobe first";
+    if (!item.empty()) {
+      EXPECT_GE(coins, 600) << "it buys only what it can afford";
+      coins -= 600;
+      bought = item;
+      skinsBought += item.rfind("skin ", 0) == 0 ? 1 : 0;
+    }
     const bool movedOn = won || (panel == "skip" && l["watchedVideo"] == true);
     if (movedOn) ++level;
     EXPECT_EQ(l["coinsAfter"], coins);
@@ -151,6 +161,7 @@ TEST_F(AutoplayTest, TenLevelsInARowThroughTheResultPanelsAgreeWithTheStore) {
   // the first skin by video.
   EXPECT_GE(reveals, 1);
   EXPECT_GE(kept, 1);
+  ASSERT_EQ(bought.rfind("skin ", 0), 0u) << "ten levels pay for one runner skin, bought first";
 
   // What the next run finds in the store is what the last panel left.
   const fs::path data = dir / "queue-data";
@@ -163,7 +174,10 @@ TEST_F(AutoplayTest, TenLevelsInARowThroughTheResultPanelsAgreeWithTheStore) {
   EXPECT_EQ(progress["playerCoinCount"], coins);
   EXPECT_EQ(progress["uILevelIndex"], level);
   EXPECT_EQ(progress["currentLayout"], levels.back()["layoutAfter"]);
+  const int skin = std::stoi(bought.substr(5));
+  EXPECT_EQ(progress["selectedSkinIndex"], skin) << "the bought skin is worn, not a kept one";
+  EXPECT_EQ(progress["skinStates"][static_cast<size_t>(skin)], 1);
   int unlocked = 0;
   for (const auto& state : progress["skinStates"]) unlocked += state.get<int>();
-  EXPECT_EQ(unlocked, 1 + kept) << "the first skin, and each one kept";
+  EXPECT_EQ(unlocked, 1 + kept + skinsBought) << "the first skin, each one kept and each one bought";
 }

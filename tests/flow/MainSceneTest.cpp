@@ -13,7 +13,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Settings.h"
 #include "platform/input/Input.h"
+#include "persistence/ArrayPrefs.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "runner/Player.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -140,7 +142,7 @@ TEST_F(MainSceneTest, PressesOnTheHudsButtonsNeverStartTheRun) {
            // The wardrobe holds the game in Wait while it is open.
            Case{"a click on the wardrobe button", "2.0 down 955 1490\n2.1 up 955 1490\n", false, GameStates::Wait, true},
            Case{"a touch on the wardrobe button, an item, then the close button",
-                "2.0 touch-down 1 955 1490\n2.1 touch-up 1 955 1490\n2.4 touch-down 1 216 810\n2.5 touch-up 1 216 810\n"
+                "2.0 touch-down 1 955 1490\n2.1 touch-up 1 955 1490\n2.4 touch-down 1 234 605\n2.5 touch-up 1 234 605\n"
                 "2.8 touch-down 1 970 1620\n2.9 touch-up 1 970 1620\n",
                 false, GameStates::Play, false},
        }) {
@@ -151,6 +153,31 @@ TEST_F(MainSceneTest, PressesOnTheHudsButtonsNeverStartTheRun) {
     EXPECT_EQ(wardrobeOpen, c.wardrobeOpen) << c.name;
     EXPECT_EQ(LevelData::isHapticOpen, !c.hapticsFlipped) << c.name;
   }
+}
+
+TEST_F(MainSceneTest, TheWardrobesPicksDressTheRunnerAndRepaintEveryTileOfTheCourse) {
+  ArrayPrefs::SetIntArray("SkinStates", std::vector<int>(8, 1));
+  ArrayPrefs::SetIntArray("ThemeStates", std::vector<int>(8, 1));
+  // The wardrobe button, the third skin, the platform tab, the fourth theme.
+  Play("2.0 down 955 1490\n2.1 up 955 1490\n2.4 down 642 605\n2.5 up 642 605\n2.8 down 755 780\n2.9 up 755 780\n"
+       "3.2 down 846 605\n3.3 up 846 605\n",
+       240, nullptr, [] {
+         SkinManager* wardrobe = SkinManager::Instance();
+         EXPECT_EQ(LevelData::selectedSkinIndex, 2);
+         EXPECT_EQ(LevelData::selectedThemeIndex, 3);
+         Player* runner = GameManager::Instance()->playerController;
+         ASSERT_NE(runner, nullptr);
+         for (size_t i = 0; i < runner->playerSkins.size(); ++i) EXPECT_EQ(runner->playerSkins[i]->activeSelf(), i == 2) << "skin " << i;
+         EXPECT_EQ(wardrobe->platformMat->mainTexture(), wardrobe->themeTextureArr[3]);
+         int slabs = 0;
+         for (MeshRenderer* r : Engine::Current().FindObjectsOfType<MeshRenderer>()) {
+           const std::string& name = r->gameObject()->name();
+           if (name != "Visual" && name.rfind("Slab", 0) != 0) continue;
+           ++slabs;
+           EXPECT_TRUE(r->sharedMaterial == wardrobe->platformMat || r->sharedMaterial == wardrobe->platformMaskMat) << name;
+         }
+         EXPECT_GT(slabs, 0);
+       });
 }
 
 TEST_F(MainSceneTest, ALevelOfTheSecondGroupShowsItsNumberAndTheSecondBuildingStyle) {

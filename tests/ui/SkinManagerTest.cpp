@@ -18,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "runner/RunnerRig.h"
+#include "services/AdManager.h"
 #include "ui/InGameNotificationManager.h"
 #include "ui/SingleNotification.h"
 #include "ui/SkinManager.h"
@@ -159,12 +160,15 @@ TEST_F(SkinManagerTest, RefusedPressesToastWhyAndChangeNothing) {
            Case{"a buy during the search", 1200, {2, 4, 7}, true, unlock, "NOT READY!"},
            Case{"a tab during the search", 600, {2, 4, 7}, true, [](SkinManager& w) { w.OnTabClick(kThemes); }, "NOT READY!"},
            Case{"an item during the search", 600, {2, 4, 7}, true, [](SkinManager& w) { w.OnClickItem(1); }, "NOT READY!"},
+           Case{"closing during the search", 600, {2, 4, 7}, true, [](SkinManager& w) { w.OnHideClick(); }, "NOT READY!"},
+           Case{"a claim with no video to show", 100, {2}, false, [](SkinManager& w) { w.OnClaimClick(); }, "NOT READY!"},
        }) {
     SCOPED_TRACE(c.name);
     LockOnly(kSkins, c.locked);
     LevelData::playerCoinCount = c.coins;
     LevelData::selectedSkinIndex = 0;
     wardrobe->Init();
+    ui->OnShowInventoryDown();
     if (c.searching) wardrobe->OnUnlockClick();
     const std::vector<int> states = LevelData::skinStates;
     const int coins = LevelData::playerCoinCount;
@@ -174,6 +178,7 @@ TEST_F(SkinManagerTest, RefusedPressesToastWhyAndChangeNothing) {
     EXPECT_EQ(LevelData::skinStates, states);
     EXPECT_EQ(wardrobe->selectedTabIndex, kSkins);
     EXPECT_EQ(LevelData::selectedSkinIndex, 0);
+    EXPECT_TRUE(wardrobe->skinCanvas->activeSelf()) << "the wardrobe stays open";
     Wait(1.0);  // any search ends
   }
 }
@@ -206,6 +211,16 @@ TEST_F(SkinManagerTest, TabsShrinkTheOtherPageAndPopTheCurrentOneBackToFullSize)
   Wait(0.6);
   EXPECT_NEAR(themes->transform()->localScale().x, 1.0f, 0.01f);
   EXPECT_EQ(wardrobe->SkinIcons[kThemes].imgs[1]->sprite, wardrobe->SkinIcons[kThemes].sprites[1]) << "the slots show the page's icons";
+}
+
+TEST_F(SkinManagerTest, TheVideoClaimPaysSixHundredWhenTheWatchedVideoCloses) {
+  auto* ads = GameObject::Create("AdManager")->AddComponent<AdManager>();
+  ads->isTest = true;  // no SDK: the video counts as watched at once
+  LevelData::playerCoinCount = 10;
+  wardrobe->OnClaimClick();
+  EXPECT_EQ(LevelData::playerCoinCount, 610);
+  EXPECT_EQ(Committed("PlayerCoinCount"), "610");
+  EXPECT_EQ(ui->moneyText->text, "610");
 }
 
 TEST_F(SkinManagerTest, AnUnlockHandedInKeepsTheSelectionAndIsCommitted) {

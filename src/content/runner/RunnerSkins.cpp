@@ -33,7 +33,8 @@ const Look kLooks[RunnerSkins::kCount] = {
      Color::FromBytes(255, 200, 0), kInk, Hat::Crown, Hair::Long, false},
     {"Robot", Color::FromBytes(200, 205, 215), Color::FromBytes(90, 140, 200), Color::FromBytes(120, 125, 140), kInk, kInk,
      Color::FromBytes(255, 60, 60), Color::FromBytes(40, 240, 255), Hat::Antenna, Hair::None, true},
-    {"Pirate", kTan, Color::FromBytes(250, 250, 245), Color::FromBytes(110, 70, 40), kInk, kInk, kInk, kInk, Hat::PirateHat, Hair::Long,
+    // A teal coat, so the pirate never reads as the chef in white.
+    {"Pirate", kTan, Color::FromBytes(30, 125, 135), Color::FromBytes(110, 70, 40), kInk, kInk, kInk, kInk, Hat::PirateHat, Hair::Long,
      false},
 };
 
