@@ -1,6 +1,5 @@
 #include "content/ResultArt.h"
 
-#include <cmath>
 #include <vector>
 
 #include "platform/ui/IconPainter.h"
@@ -85,19 +84,4 @@ const Sprite* ResultArt::RunnerSilhouette() {
   };
   p.Fill(body, Color::white());
   return Store("result_runner", p);
-}
-
-const Sprite* ResultArt::Rays() {
-  if (Sprites::Has("result_rays")) return Sprites::Get("result_rays");
-  constexpr int kRays = 12;
-  IconPainter p(kIcon * 2, kIcon * 2, static_cast<float>(kIcon));
-  // Wedges that fade towards the rim, so the picture has no hard edge to show its square.
-  Sdf wedges = [](const Vector2& q) {
-    const float angle = std::atan2(q.y, q.x);
-    const float step = 2.0f * Mathf::PI / kRays;
-    const float local = std::fmod(angle + 2.0f * Mathf::PI, step) - step * 0.5f;
-    return (std::fabs(local) - step * 0.22f) * q.magnitude();
-  };
-  p.Fill(wedges, [](const Vector2& q) { return Color(1, 1, 1, Mathf::Clamp01(1.0f - q.magnitude())); }, 2.0f);
-  return Store("result_rays", p);
 }

@@ -13,6 +13,4 @@ class ResultArt {
   static const Sprite* Ribbon();
   /// A white runner standing, arms out: the skin the bar leads to, to be tinted.
   static const Sprite* RunnerSilhouette();
-  /// Soft white rays from the centre, to be tinted: the light behind a new skin.
-  static const Sprite* Rays();
 };

@@ -178,21 +178,27 @@ void BuildSkinReveal(UIManager& ui, Transform* canvas) {
   const Ref<UIManager> owner(&ui);
   RectTransform* panel = RectTransform::CreateStretched("FromFillBar", canvas);
   ui.fromFillBarObj = panel->gameObject();
-  // Takes every press outside the buttons, and lights the skin from behind without hiding it.
-  Image* veil = CanvasWidgets::AddImage(panel, nullptr, Color(0.05f, 0.02f, 0.15f, 0.35f));
+  // Takes every press outside the buttons; faint, since the skin under it is the point.
+  Image* veil = CanvasWidgets::AddImage(panel, nullptr, Color(0.05f, 0.02f, 0.15f, 0.1f));
   veil->raycastTarget = true;
-  RectTransform* rays = RectTransform::CreateAnchored("Rays", panel->transform(), {0.5f, 0.5f}, {0, 120}, {1400, 1400});
-  CanvasWidgets::AddImage(rays, ResultArt::Rays(), Color(1.0f, 0.9f, 0.5f, 0.45f));
-  Banner("Title", panel->transform(), "NEW SKIN!", kPurple, 700);
+  // Under the HUD's top row, over the skin's head.
+  Banner("Title", panel->transform(), "NEW SKIN!", kPurple, 670);
+  // Sparkles either side of the skin.
+  for (float side : {-1.0f, 1.0f}) {
+    RectTransform* big = RectTransform::CreateAnchored("Star", panel->transform(), {0.5f, 0.5f}, {330.0f * side, 300}, {120, 120});
+    CanvasWidgets::AddImage(big, Sprites::Get("star"), Color::white());
+    RectTransform* small = RectTransform::CreateAnchored("Star", panel->transform(), {0.5f, 0.5f}, {400.0f * side, 150}, {70, 70});
+    CanvasWidgets::AddImage(small, Sprites::Get("star"), Color(1, 1, 1, 0.8f));
+  }
 
-  RectTransform* keep = FaceButton("KeepButton", panel->transform(), -560, {700, 200}, kGreen, [owner] {
+  RectTransform* keep = FaceButton("KeepButton", panel->transform(), -480, {700, 200}, kGreen, [owner] {
     if (owner) owner->OnKeepItAdButtonDown();
   });
   VideoBadge(keep, 150);
   RectTransform* keepText = RectTransform::CreateAnchored("Caption", keep->transform(), {0.5f, 0.5f}, {70, 6}, {480, 150});
   CanvasWidgets::AddText(keepText, "KEEP IT", 84);
 
-  RectTransform* lose = FaceButton("LoseButton", panel->transform(), -780, {380, 110}, Color(0.35f, 0.32f, 0.45f, 0.9f), [owner] {
+  RectTransform* lose = FaceButton("LoseButton", panel->transform(), -700, {380, 110}, Color(0.35f, 0.32f, 0.45f, 0.9f), [owner] {
     if (owner) owner->OnLoseItAdButtonDown();
   });
   RectTransform* loseText = RectTransform::CreateAnchored("Caption", lose->transform(), {0.5f, 0.5f}, {0, 4}, {340, 90});
