@@ -81,6 +81,9 @@ void CoinAmount(RectTransform* face, float x, int coins, int size) {
 // The skin progress bar between the banner and the claims: a runner silhouette on a badge at
 // its left end, the fill, and the caption over it.
 void SkinBar(UIManager& ui, Transform* panel) {
+  // A new skin every four won levels.
+  ui.levelFillAmount = 0.25f;
+  ui.animTime = 1.0f;
   constexpr float kTrackWidth = 640.0f, kTrackHeight = 92.0f, kFrame = 8.0f, kBadge = 170.0f;
   RectTransform* holder = RectTransform::CreateAnchored("FillBar", panel, {0.5f, 0.5f}, {0, 30}, {kTrackWidth + kBadge * 0.5f, kBadge});
   ui.fillBarHolder = holder->transform();

@@ -422,12 +422,13 @@ TEST_F(ResultPanelsTest, ANearlyFullBarStopsAtFullAndAClaimEndingMidFillFinishes
 }
 
 TEST_F(ResultPanelsTest, TheRevealKeepsTheSkinOnlyAfterAWatchedVideoAndEitherWayTheNextLevelLoads) {
-  enum class Answer { Keep, Lose, KeepWithoutVideoThenLose, NoneLeftToOffer };
+  enum class Answer { Keep, KeepInTestMode, Lose, KeepWithoutVideoThenLose, NoneLeftToOffer };
   struct Case {
     const char* name;
     Answer answer;
   };
   for (const Case& c : {Case{"lose", Answer::Lose}, Case{"keep after a watched video", Answer::Keep},
+                        Case{"keep with the test switch on, without a video", Answer::KeepInTestMode},
                         Case{"keep with no video, then lose", Answer::KeepWithoutVideoThenLose},
                         Case{"every skin already unlocked", Answer::NoneLeftToOffer}}) {
     SCOPED_TRACE(c.name);
@@ -461,6 +462,7 @@ TEST_F(ResultPanelsTest, TheRevealKeepsTheSkinOnlyAfterAWatchedVideoAndEitherWay
     } else {
       steps.push_back({RevealOpen, [&] {
                          offered = ui->fillbarSkinIndex;
+                         if (c.answer == Answer::KeepInTestMode) AdManager::instance->isTest = true;
                          Tap(ui->fromFillBarObj->transform()->Find(c.answer == Answer::Lose ? "LoseButton" : "KeepButton")->gameObject());
                        }});
       if (c.answer == Answer::Keep) {
@@ -469,6 +471,12 @@ TEST_F(ResultPanelsTest, TheRevealKeepsTheSkinOnlyAfterAWatchedVideoAndEitherWay
                            ASSERT_TRUE(Shown(AdScreen().closeButton.get()));
                            EXPECT_EQ(LevelData::skinStates[static_cast<size_t>(offered)], 0) << "nothing is kept before the video closes";
                            Tap(AdScreen().closeButton.get());
+                         }});
+      }
+      if (c.answer == Answer::KeepInTestMode) {
+        steps.push_back({After(0.1), [&] {
+                           EXPECT_FALSE(AdScreen().isOpen());
+                           EXPECT_FALSE(RevealOpen()) << "kept at once";
                          }});
       }
       if (c.answer == Answer::KeepWithoutVideoThenLose) {
@@ -486,7 +494,7 @@ TEST_F(ResultPanelsTest, TheRevealKeepsTheSkinOnlyAfterAWatchedVideoAndEitherWay
                        EXPECT_FALSE(Shown(StageCamera()));
                        EXPECT_FALSE(ui->moneyCollected);
                        if (offered >= 0) {
-                         const bool kept = c.answer == Answer::Keep;
+                         const bool kept = c.answer == Answer::Keep || c.answer == Answer::KeepInTestMode;
                          EXPECT_EQ(LevelData::skinStates[static_cast<size_t>(offered)], kept ? 1 : 0);
                          EXPECT_EQ(LevelData::selectedSkinIndex, 0) << "a kept skin is not put on";
                          EXPECT_EQ(Committed("FillBarAmount"), "0");
