@@ -165,7 +165,7 @@ void BuildSettings(UIManager& ui, Transform* canvas) {
 }
 
 void BuildWardrobeButton(UIManager& ui, Transform* canvas) {
-  // Opens nothing until the wardrobe exists; the press still never reaches the run.
+  // The wardrobe's builder wires its press; the press never reaches the run.
   Image* icon = RoundButton("Wardrobe", canvas, {1, 1}, {-kMargin - kRoundButton * 0.5f - 20.0f, kButtonRow}, kRoundButton,
                             Color::FromBytes(180, 110, 255), "hanger", nullptr);
   ui.inventory = icon->transform()->parent()->parent()->gameObject();

@@ -22,6 +22,7 @@
 #include "platform/ui/Sprites.h"
 #include "platform/ui/Text.h"
 #include "ui/SkinManager.h"
+#include "ui/StageFraming.h"
 #include "ui/StageTurntable.h"
 #include "ui/UIManager.h"
 
@@ -38,11 +39,10 @@ constexpr float kSlotPitch = 204.0f;
 constexpr float kFirstRowY = 235.0f;
 constexpr float kButtonRowY = -180.0f;
 constexpr Vector2 kButtonSize{410.0f, 170.0f};
-// The stage: the camera's place and aim from the podium, and its view [Units: m, degrees].
-constexpr float kCameraBack = 10.0f;
-constexpr float kCameraHeight = 2.2f;
-constexpr float kCameraAimHeight = 0.45f;
+// The stage: the camera's view, and the height of the podium with a runner on it [Units: m,
+// degrees].
 constexpr float kFieldOfView = 38.0f;
+constexpr float kSubjectHeight = 2.5f;
 constexpr float kPodiumHeight = 0.3f;
 constexpr float kOutlineWidth = 0.04f;
 
@@ -140,7 +140,7 @@ void BuildButtons(SkinManager& w, Transform* sheet) {
   });
   w.UnlockButton = unlock->transform()->parent()->gameObject();
   Caption(unlock, "UNLOCK", 0);
-  Price(unlock, LevelData::UnlockCoinCount > 0 ? LevelData::UnlockCoinCount : 600);
+  Price(unlock, LevelData::kUnlockPrice);
 
   RectTransform* claim = SheetButton("ClaimButton", sheet, {215, kButtonRowY}, kBlue, [owner] {
     if (owner) owner->OnClaimClick();
@@ -158,11 +158,18 @@ void BuildButtons(SkinManager& w, Transform* sheet) {
   CanvasWidgets::AddText(hint, "UNLOCK A RANDOM ITEM OF THIS PAGE", 36, Color(0, 0, 0, 0))->color = kInk;
 }
 
-GameObject* BuildPanel(SkinManager& w, UIManager& ui, Transform* canvas) {
+// The parts of the panel the stage shows between.
+struct StageBand {
+  RectTransform* above = nullptr;
+  RectTransform* below = nullptr;
+};
+
+GameObject* BuildPanel(SkinManager& w, UIManager& ui, Transform* canvas, StageBand& band) {
   const Ref<SkinManager> owner(&w);
   RectTransform* panel = RectTransform::CreateStretched("WardrobePanel", canvas);
   RectTransform* title = RectTransform::CreateAnchored("Title", panel->transform(), {0.5f, 1.0f}, {0, -300}, {700, 110});
   CanvasWidgets::AddText(title, "WARDROBE", 84);
+  band.above = title;
   RectTransform* close = RectTransform::CreateAnchored("CloseButton", panel->transform(), {1.0f, 1.0f}, {-110, -300}, {120, 120});
   Pressable(close, Sprites::Get("circle"), kRed, [owner] {
     if (owner) owner->OnHideClick();
@@ -177,6 +184,8 @@ GameObject* BuildPanel(SkinManager& w, UIManager& ui, Transform* canvas) {
   // The sheet takes the presses between its widgets.
   CanvasWidgets::AddImage(back, Sprites::Get("panel"), kSheet, Image::Type::Sliced)->raycastTarget = true;
 
+  // The sheet with its tabs, which stand out over its top edge.
+  band.below = RectTransform::CreateAnchored("StageFloor", sheet->transform(), {0.5f, 1.0f}, Vector2::zero(), {kSheetWidth, 130});
   BuildTabs(w, sheet->transform());
   BuildSlots(w, sheet->transform());
   BuildButtons(w, sheet->transform());
@@ -192,7 +201,7 @@ void QuietRenderers(GameObject* root) {
   }
 }
 
-GameObject* BuildStage(SkinManager& w) {
+GameObject* BuildStage(SkinManager& w, const StageBand& band) {
   GameObject* stage = GameObject::Create("WardrobeStage");
   stage->transform()->SetPosition({0.0f, WardrobeCanvas::kStageHeight, 0.0f});
   PartBuilder parts;
@@ -221,15 +230,19 @@ GameObject* BuildStage(SkinManager& w) {
   QuietRenderers(stage);
 
   GameObject* cam = GameObject::Create("WardrobeCamera");
-  cam->transform()->SetPosition({0.0f, WardrobeCanvas::kStageHeight + kCameraHeight, -kCameraBack});
-  cam->transform()->LookAt(Vector3(0.0f, WardrobeCanvas::kStageHeight + kCameraAimHeight, 0.0f));
   auto* camera = cam->AddComponent<Camera>();
   camera->depth = 20.0f;
   camera->clearFlags = CameraClearFlags::SolidColor;
   camera->backgroundColor = kStageSky;
   camera->fieldOfView = kFieldOfView;
   camera->nearClipPlane = 0.5f;
-  camera->farClipPlane = 40.0f;
+  camera->farClipPlane = 60.0f;
+  auto* framing = cam->AddComponent<StageFraming>();
+  framing->above = band.above;
+  framing->below = band.below;
+  framing->subjectBase = stage->transform()->position();
+  framing->subjectHeight = kSubjectHeight;
+  framing->LateUpdate();
   cam->SetActive(false);
   w.mainScreenCam = cam;
   return stage;
@@ -249,8 +262,9 @@ SkinManager* WardrobeCanvas::Build(UIManager& ui, UIGoldManager* gold) {
   w->ItemBackSearchColor = Color::FromBytes(255, 214, 60);
   w->ItemBackNormalColor = Color::FromBytes(228, 224, 246);
   w->skinCanvas = root;
-  w->SkinPanel = BuildPanel(*w, ui, root->transform());
-  w->SkinPanel3D = BuildStage(*w);
+  StageBand band;
+  w->SkinPanel = BuildPanel(*w, ui, root->transform(), band);
+  w->SkinPanel3D = BuildStage(*w, band);
   ui.skinManager_UI3D = w->SkinPanel3D;
   w->platformMat = WardrobeArt::PlatformMaterial(Color::white());
   w->platformMaskMat = WardrobeArt::PlatformMaterial(Color::FromBytes(222, 224, 232));

@@ -21,8 +21,8 @@ void GameManager::Start() {
   // The level manager loads the progress record, which every later step may read.
   if (LevelManager* levels = LevelManager::Instance()) levels->Init();
   if (UIManager* ui = UIManager::Instance()) ui->Init();
-  if (SkinManager* wardrobe = SkinManager::Instance()) wardrobe->Init();
   if (AdManager::instance) AdManager::instance->Init();
+  if (SkinManager* wardrobe = SkinManager::Instance()) wardrobe->Init();
   if (ResolutionManager::instance) ResolutionManager::instance->Init();
   Application::targetFrameRate = 60;
   gameStates = GameStates::Start;

@@ -20,7 +20,7 @@ class GameManager : public Singleton::Singleton<GameManager> {
   std::vector<Ref<GameObject>> agents;
   GameStates gameStates = GameStates::Wait;
 
-  /// Start-up: loads the progress record, fills the HUD from it, starts the rewarded videos, asks for 60 frames per
+  /// Start-up: loads the progress record, fills the HUD from it, starts the rewarded videos, fills the wardrobe, asks for 60 frames per
   /// second, sets Start and asks for the first level scene.
   void Start() override;
   /// One step of the state machine.

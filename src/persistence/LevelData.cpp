@@ -49,7 +49,7 @@ void LevelData::InitDatas() {
     LevelQueueArray.push_back(layout);
   }
   levelKeyState = std::make_unique<LevelKeyState>();
-  UnlockCoinCount = 600;
+  UnlockCoinCount = kUnlockPrice;
 
   currentLevelIndex = PlayerPrefs::GetInt("CurrentLevelIndex", 0);
   uILevelIndex = PlayerPrefs::GetInt("UILevelIndex", 1);

@@ -21,8 +21,10 @@ class LevelData {
   /// For each queue position, the index of its layout [Range: 0..29]. Never stored.
   static std::vector<int> LevelQueueArray;
   static int playerCoinCount;
-  /// Price of unlocking a wardrobe item [Units: coins]. Never stored.
+  /// Price of unlocking a wardrobe item [Units: coins]. Never stored; InitDatas sets it to
+  /// kUnlockPrice, which the wardrobe's button shows.
   static int UnlockCoinCount;
+  static constexpr int kUnlockPrice = 600;
   /// One entry per runner skin: 0 locked, 1 unlocked.
   static std::vector<int> skinStates;
   static int selectedSkinIndex;

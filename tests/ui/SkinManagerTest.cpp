@@ -13,9 +13,11 @@
 #include "persistence/LevelData.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Delay.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "runner/RunnerRig.h"
 #include "services/AdManager.h"
@@ -221,6 +223,30 @@ TEST_F(SkinManagerTest, TheVideoClaimPaysSixHundredWhenTheWatchedVideoCloses) {
   EXPECT_EQ(LevelData::playerCoinCount, 610);
   EXPECT_EQ(Committed("PlayerCoinCount"), "610");
   EXPECT_EQ(ui->moneyText->text, "610");
+}
+
+TEST_F(SkinManagerTest, TheStageStandsBetweenTheTitleAndTheSheetOnEveryScreenShape) {
+  struct Case {
+    const char* name;
+    int width, height;
+  };
+  for (const Case& c : {Case{"phone", 1080, 1920}, Case{"tablet", 1536, 2048}, Case{"tall phone", 1080, 2340}}) {
+    SCOPED_TRACE(c.name);
+    Screen::SetSize(c.width, c.height);
+    Wait(0.05);
+    const Camera* camera = wardrobe->mainScreenCam->GetComponent<Camera>();
+    const Vector3 base = wardrobe->SkinPanel3D->transform()->position();
+    const float foot = camera->WorldToScreenPoint(base).y;
+    const float head = camera->WorldToScreenPoint(base + Vector3(0.0f, 2.3f, 0.0f)).y;
+    // The sheet's top with the tabs that stand out over it.
+    const Rect floor = wardrobe->SkinPanel->transform()->Find("Sheet/StageFloor")->GetComponent<RectTransform>()->screenRect();
+    const float sheetTop = floor.y + floor.height;
+    const float titleBottom = wardrobe->SkinPanel->transform()->Find("Title")->GetComponent<RectTransform>()->screenRect().y;
+    EXPECT_GT(foot, sheetTop) << "the podium shows over the sheet and its tabs";
+    EXPECT_LT(head, titleBottom) << "the runner's head stays under the title";
+    EXPECT_GT(head - foot, 0.5f * (titleBottom - sheetTop)) << "and fills most of the room between";
+  }
+  Screen::SetSize(1080, 1920);
 }
 
 TEST_F(SkinManagerTest, AnUnlockHandedInKeepsTheSelectionAndIsCommitted) {

@@ -89,11 +89,12 @@ Color Wood(float x, float z) {
   return Shade(base, 0.88f + 0.16f * grain);
 }
 
-Color Marble(float x, float z) {
+Color RoseMarble(float x, float z) {
   const float turbulence = 3.0f * Fbm(x * 0.9f, z * 0.9f);
   const float vein = std::fabs(std::sin((x * 0.7f + z * 0.5f + turbulence) * 2.2f));
-  const Color stone = Shade(Color::FromBytes(245, 243, 238), 0.96f + 0.06f * Noise(x * 6.0f, z * 6.0f));
-  return Mix(Color::FromBytes(120, 118, 130), stone, std::pow(vein, 0.35f));
+  // Rose marble, so it never reads as the classic grey slabs.
+  const Color stone = Shade(Color::FromBytes(244, 196, 204), 0.94f + 0.08f * Noise(x * 6.0f, z * 6.0f));
+  return Mix(Color::FromBytes(150, 80, 100), stone, std::pow(vein, 0.35f));
 }
 
 Color Grass(float x, float z) {
@@ -132,7 +133,7 @@ Color ThemeTextures::Pixel(int theme, float u, float v) {
     case 1: c = Stripes(x, z); break;
     case 2: c = Checkers(x, z); break;
     case 3: c = Wood(x, z); break;
-    case 4: c = Marble(x, z); break;
+    case 4: c = RoseMarble(x, z); break;
     case 5: c = Grass(x, z); break;
     case 6: c = Bricks(x, z); break;
     default: c = Lava(x, z); break;
@@ -157,9 +158,4 @@ std::array<std::shared_ptr<Texture2D>, ThemeTextures::kCount> ThemeTextures::Bui
   std::array<std::shared_ptr<Texture2D>, kCount> out;
   for (int i = 0; i < kCount; ++i) out[static_cast<size_t>(i)] = Build(i);
   return out;
-}
-
-const char* ThemeTextures::Name(int theme) {
-  static const char* const kNames[kCount] = {"Classic", "Hazard", "Checkers", "Wood", "Marble", "Grass", "Bricks", "Lava"};
-  return theme >= 0 && theme < kCount ? kNames[theme] : "?";
 }

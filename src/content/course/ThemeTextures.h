@@ -1,7 +1,7 @@
 #pragma once
 // The eight platform themes as textures of a course tile's top (6 m across, 8 m along the
 // course), each a different surface at a glance: tiles, hazard stripes, checkers, wooden planks,
-// marble, grass, bricks and lava rock. Index = the progress record's theme index.
+// rose marble, grass, bricks and lava rock. Index = the progress record's theme index.
 #include <array>
 #include <memory>
 
@@ -23,6 +23,4 @@ class ThemeTextures {
   static std::shared_ptr<Texture2D> Build(int theme);
   /// Every theme's texture, in order.
   static std::array<std::shared_ptr<Texture2D>, kCount> BuildAll();
-  /// A short name per theme, for the wardrobe's captions and the run report.
-  static const char* Name(int theme);
 };
