@@ -185,7 +185,7 @@ void BuildSkinReveal(UIManager& ui, Transform* canvas) {
   Image* veil = CanvasWidgets::AddImage(panel, nullptr, Color(0.05f, 0.02f, 0.15f, 0.1f));
   veil->raycastTarget = true;
   // Under the HUD's top row, over the skin's head.
-  Banner("Title", panel->transform(), "NEW SKIN!", kPurple, 670);
+  ui.revealBandAbove = Banner("Title", panel->transform(), "NEW SKIN!", kPurple, 670)->GetComponent<RectTransform>();
   // Sparkles either side of the skin.
   for (float side : {-1.0f, 1.0f}) {
     RectTransform* big = RectTransform::CreateAnchored("Star", panel->transform(), {0.5f, 0.5f}, {330.0f * side, 300}, {120, 120});
@@ -197,6 +197,7 @@ void BuildSkinReveal(UIManager& ui, Transform* canvas) {
   RectTransform* keep = FaceButton("KeepButton", panel->transform(), -480, {700, 200}, kGreen, [owner] {
     if (owner) owner->OnKeepItAdButtonDown();
   });
+  ui.revealBandBelow = keep->transform()->parent()->gameObject()->GetComponent<RectTransform>();
   VideoBadge(keep, 150);
   RectTransform* keepText = RectTransform::CreateAnchored("Caption", keep->transform(), {0.5f, 0.5f}, {70, 6}, {480, 150});
   CanvasWidgets::AddText(keepText, "KEEP IT", 84);

@@ -20,6 +20,7 @@
 #include "services/Reward.h"
 #include "ui/InGameNotificationManager.h"
 #include "ui/SkinManager.h"
+#include "ui/StageFraming.h"
 #include "ui/UIGoldManager.h"
 
 namespace {
@@ -363,6 +364,7 @@ void UIManager::OpenSkinReveal() {
 
 void UIManager::ShowUnlockableSkin(int skinIndex) {
   if (SkinManager* wardrobe = SkinManager::Instance()) SetActive(wardrobe->mainScreenCam, true);
+  FrameStageForReveal(true);
   // The previews stand on the wardrobe's stage, which is hidden while the wardrobe is closed.
   SetActive(skinManager_UI3D, true);
   SetSuccessPanel(false);
@@ -370,6 +372,22 @@ void UIManager::ShowUnlockableSkin(int skinIndex) {
   SetActive(fromFillBarObj, true);
   for (GameObject* preview : SkinsArr) SetActive(preview, false);
   SetActive(SkinsArr.at(static_cast<size_t>(skinIndex)), true);
+}
+
+void UIManager::FrameStageForReveal(bool reveal) {
+  SkinManager* wardrobe = SkinManager::Instance();
+  StageFraming* framing = wardrobe && wardrobe->mainScreenCam ? wardrobe->mainScreenCam->GetComponent<StageFraming>() : nullptr;
+  if (!framing || !revealBandAbove || !revealBandBelow) return;
+  if (reveal && framing->above != revealBandAbove) {
+    // The wardrobe's own widgets are not laid out while its canvas is hidden.
+    wardrobeBandAbove_ = framing->above;
+    wardrobeBandBelow_ = framing->below;
+    framing->above = revealBandAbove;
+    framing->below = revealBandBelow;
+  } else if (!reveal && framing->above == revealBandAbove) {
+    framing->above = wardrobeBandAbove_;
+    framing->below = wardrobeBandBelow_;
+  }
 }
 
 void UIManager::OnKeepItAdButtonDown() {
@@ -397,6 +415,7 @@ void UIManager::CloseSkinReveal(bool keep) {
   if (fromFillBarObj && !fromFillBarObj->activeSelf()) return;
   SkinManager* wardrobe = SkinManager::Instance();
   if (wardrobe) SetActive(wardrobe->mainScreenCam, false);
+  FrameStageForReveal(false);
   SetActive(skinManager_UI3D, false);
   if (keep && wardrobe) wardrobe->ApplyKeySkin(SkinManager::kSkinPage, fillbarSkinIndex);
   // One commit holds the empty bar and the kept skin.

@@ -18,6 +18,7 @@ class Animator;
 class GameObject;
 class Image;
 class Material;
+class RectTransform;
 class Text;
 class Texture2D;
 class Transform;
@@ -81,6 +82,9 @@ class UIManager : public Singleton::Singleton<UIManager> {
   RoutineHandle barFillRoutine;
   /// The skin the reveal offers [-1: none].
   int fillbarSkinIndex = -1;
+  /// The reveal's widgets the skin stands between in the wardrobe stage's picture.
+  RectTransform* revealBandAbove = nullptr;
+  RectTransform* revealBandBelow = nullptr;
 
   /// The fever rush bar's controller, with the states "Idle", "Action" and "Hide".
   Animator* feverBarParentAnimator = nullptr;
@@ -219,6 +223,12 @@ class UIManager : public Singleton::Singleton<UIManager> {
   void OpenSkinReveal();
   /// Closes the reveal, keeping the skin or not, and loads the next level.
   void CloseSkinReveal(bool keep);
+  /// The stage camera frames the skin between the reveal's widgets while it is open, and
+  /// between the wardrobe's again after.
+  void FrameStageForReveal(bool reveal);
+  /// The wardrobe's own band, kept while the reveal's is in use.
+  RectTransform* wardrobeBandAbove_ = nullptr;
+  RectTransform* wardrobeBandBelow_ = nullptr;
   /// A watched video of the video claim pays its coins.
   void OnVideoClaimWatched();
   /// The skip continuation: the failed level counts as passed and the next one loads.

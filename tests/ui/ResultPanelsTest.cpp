@@ -35,6 +35,7 @@
 #include "services/Reward.h"
 #include "ui/InGameNotificationManager.h"
 #include "ui/SkinManager.h"
+#include "ui/StageFraming.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -376,6 +377,11 @@ TEST_F(ResultPanelsTest, FourWinsAtAQuarterFillTheBarAndTheFourthClaimOpensTheRe
                      EXPECT_EQ(Committed("FillBarAmount"), "0") << "the bar is empty whatever the answer";
                      EXPECT_EQ(LevelData::uILevelIndex, 5) << "four levels on, the next still to load";
                    }});
+  steps.push_back({After(0.1), [] {
+                     const Vector3 lens = StageCamera()->transform()->position();
+                     const Vector3 stage = UIManager::Instance()->skinManager_UI3D->transform()->position();
+                     EXPECT_LT(Vector3(lens - stage).magnitude(), 20.0f) << "the stage camera frames the skin";
+                   }});
   PlayWhen(std::move(steps), 90.0f);
 }
 
@@ -492,6 +498,7 @@ TEST_F(ResultPanelsTest, TheRevealKeepsTheSkinOnlyAfterAWatchedVideoAndEitherWay
                        EXPECT_EQ(LevelData::playerCoinCount, noFill ? 0 : 50);
                        EXPECT_FALSE(Shown(ui->SkinCanvas));
                        EXPECT_FALSE(Shown(StageCamera()));
+                       EXPECT_NE(StageCamera()->GetComponent<StageFraming>()->above, ui->revealBandAbove) << "the wardrobe frames its stage again";
                        EXPECT_FALSE(ui->moneyCollected);
                        if (offered >= 0) {
                          const bool kept = c.answer == Answer::Keep || c.answer == Answer::KeepInTestMode;
