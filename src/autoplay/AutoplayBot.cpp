@@ -311,8 +311,9 @@ void AutoplayBot::EndLevel(bool success) {
   using Choice = ResultPanelPlayer::Choice;
   if (success) {
     ++won_;
+    const bool keepSkin = keepSkinEvery > 0 && reveals_ % keepSkinEvery == 0;
     // After every other win, a chest room on the way gets the video for three more keys.
-    panel_.Begin(videoClaimEvery > 0 && won_ % videoClaimEvery == 0 ? Choice::VideoClaim : Choice::PlainClaim, won_ % 2 == 0);
+    panel_.Begin(videoClaimEvery > 0 && won_ % videoClaimEvery == 0 ? Choice::VideoClaim : Choice::PlainClaim, keepSkin, won_ % 2 == 0);
   } else {
     panel_.Begin(skipAfterLosses > 0 && retries_ >= skipAfterLosses ? Choice::Skip : Choice::Retry);
   }
@@ -332,6 +333,8 @@ void AutoplayBot::NextLevelReady() {
   last.watchedVideo = panel_.watchedVideo();
   if (!last.screens.empty() && !panel_.screens().empty()) last.screens += ' ';
   last.screens += panel_.screens();
+  last.keptSkin = panel_.keptSkin();
+  if (panel_.sawReveal()) ++reveals_;
   last.coinsAfter = LevelData::playerCoinCount;
   last.keysAfter = LevelData::totalCollectedKeyCount;
   last.levelAfter = LevelData::uILevelIndex;
@@ -366,6 +369,7 @@ void AutoplayBot::Report() const {
                     {"watchedVideo", l.watchedVideo},
                     {"screens", l.screens},
                     {"bought", l.bought},
+                    {"keptSkin", l.keptSkin},
                     {"coinsAfter", l.coinsAfter},
                     {"keysAfter", l.keysAfter},
                     {"levelAfter", l.levelAfter},

@@ -33,6 +33,9 @@ class AutoplayBot {
   int videoClaimEvery = 3;
   /// After this many lost runs in a row the level is skipped by video.
   int skipAfterLosses = 2;
+  /// The first of every this many skin reveals keeps its skin by video, the others lose it
+  /// [0: never kept].
+  int keepSkinEvery = 2;
   /// A retry waits this much longer before its tap than the attempt before, so the traps stand
   /// elsewhere when the runner meets them [Units: s of game time].
   float retryDelayStep = 0.35f;
@@ -68,6 +71,8 @@ class AutoplayBot {
     std::string screens;
     /// What the wardrobe visit before the run bought ("skin 3", "theme 5"), if any.
     std::string bought;
+    /// A skin reveal followed the claim and its skin was kept.
+    bool keptSkin = false;
     int coinsAfter = 0;
     /// Keys towards the chest room once the next level was ready.
     int keysAfter = 0;
@@ -124,6 +129,7 @@ class AutoplayBot {
   bool visitedWardrobe_ = false;
   std::string wardrobeBought_;
   int won_ = 0;
+  int reveals_ = 0;
   /// When the level was first seen ready, and how many runs in a row were lost.
   double readyAt_ = -1.0;
   int retries_ = 0;

@@ -1,5 +1,6 @@
 #include "autoplay/ResultPanelPlayer.h"
 
+#include "persistence/LevelData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -20,10 +21,15 @@ Button* Pressable(GameObject* root) {
 }
 }  // namespace
 
-void ResultPanelPlayer::Begin(Choice choice, bool moreKeys) {
+void ResultPanelPlayer::Begin(Choice choice, bool keepRevealedSkin, bool moreKeys) {
   *this = ResultPanelPlayer{};
   choice_ = choice;
+  keepRevealedSkin_ = keepRevealedSkin;
   moreKeys_ = moreKeys;
+}
+
+bool ResultPanelPlayer::keptSkin() const {
+  return offered_ >= 0 && static_cast<size_t>(offered_) < LevelData::skinStates.size() && LevelData::skinStates[static_cast<size_t>(offered_)] == 1;
 }
 
 void ResultPanelPlayer::Note(const char* screen) {
@@ -39,12 +45,15 @@ GameObject* ResultPanelPlayer::NextButton() {
     return later;
   }
   if (GameObject* close = RewardedVideoClose()) {
-    if (!videoOpened_) Note("video");
+    if (!closeSeen_) Note("video");
+    closeSeen_ = true;
     videoOpened_ = true;
     return close;
   }
+  closeSeen_ = false;
   if (GameObject* chests = ChestRoomButton()) return chests;
   UIManager* ui = UIManager::Instance();
+  if (GameObject* reveal = ui ? ui->fromFillBarObj : nullptr; reveal && reveal->activeInHierarchy()) return RevealButton(reveal);
   const bool success = choice_ == Choice::PlainClaim || choice_ == Choice::VideoClaim;
   GameObject* panel = !ui ? nullptr : success ? ui->successPanel : ui->failPanel;
   if (!panel || !panel->activeInHierarchy()) return nullptr;
@@ -62,6 +71,22 @@ GameObject* ResultPanelPlayer::NextButton() {
     pressedPanel_ = false;
     return ui->retryButton;
   }
+  return nullptr;
+}
+
+GameObject* ResultPanelPlayer::RevealButton(GameObject* reveal) {
+  if (offered_ < 0) {
+    Note("reveal");
+    offered_ = UIManager::Instance()->fillbarSkinIndex;
+  }
+  Transform* keep = reveal->transform()->Find("KeepButton");
+  Transform* lose = reveal->transform()->Find("LoseButton");
+  if (!keep || !lose) return nullptr;
+  if (!keepRevealedSkin_) return lose->gameObject();
+  if (!tappedKeep_) return keep->gameObject();
+  if (RewardedVideoOpen()) keepVideoOpened_ = true;
+  // A keep that met "TRY AGAIN" leaves the reveal up: the way on is to lose the skin.
+  if (!keepVideoOpened_ && Time::unscaledTime - tappedAt_ > kVideoAnswerTime) return lose->gameObject();
   return nullptr;
 }
 
@@ -103,6 +128,8 @@ void ResultPanelPlayer::Tap(GameObject* root) {
   const bool inRoom = KeyManager::Instance && KeyManager::Instance->KeyPanel2D && KeyManager::Instance->KeyPanel2D->activeInHierarchy();
   if (root == RewardedVideoClose()) {
     watchedVideo_ = watchedVideo_ || !inRoom;
+  } else if (root->name() == "KeepButton") {
+    tappedKeep_ = true;
   } else if (!inRoom && root != RatingLater()) {
     pressedPanel_ = true;
   }
@@ -137,6 +164,11 @@ GameObject* ResultPanelPlayer::ChestRoomButton() {
     ++chest;
   }
   return nullptr;
+}
+
+bool ResultPanelPlayer::RewardedVideoOpen() {
+  HouseAdScreen* screen = FindObjectOfType<HouseAdScreen>();
+  return screen && screen->isOpen();
 }
 
 GameObject* ResultPanelPlayer::RewardedVideoClose() {

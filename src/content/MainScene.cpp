@@ -41,6 +41,7 @@
 #include "services/LocalNotiManager.h"
 #include "services/RateboxManager.h"
 #include "ui/LoadingScreen.h"
+#include "ui/SkinManager.h"
 #include "ui/UIManager.h"
 
 bool MainScene::withDeveloperKeys = false;
@@ -57,6 +58,8 @@ void MainScene::Build(SceneSteps&) {
   UIGoldManager* gold = GoldCanvas::Build(hud->moneyText);
   SkinManager* wardrobe = WardrobeCanvas::Build(*hud, gold);
   ChestRoomCanvas::Build(*hud, *wardrobe);
+  // The skin reveal shows its skin on the wardrobe's stage.
+  hud->SkinsArr = wardrobe->themeSkinArr;
   DeviceLayouts::Build(hud->feverBarParentAnimator->transform(), toasts->ContainerCanvas);
   BuildAnalytics();
   PauseCanvas::Build(BuildAds());

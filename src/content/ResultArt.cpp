@@ -69,3 +69,19 @@ const Sprite* ResultArt::Ribbon() {
   p.Fill([](const Vector2& q) { return Box(q, {0, 0.52f}, {1.5f, 0.05f}, 0.04f); }, Color(1, 1, 1, 0.5f));
   return Store("result_ribbon", p, glm::vec4(72.0f, 20.0f, 72.0f, 20.0f));
 }
+
+const Sprite* ResultArt::RunnerSilhouette() {
+  if (Sprites::Has("result_runner")) return Sprites::Get("result_runner");
+  IconPainter p(kIcon, kIcon, kIcon / 2.0f);
+  Sdf body = [](const Vector2& q) {
+    float d = Circle(q, {0.0f, 0.66f}, 0.24f);
+    d = Union(d, Box(q, {0.0f, 0.08f}, {0.26f, 0.32f}, 0.12f));
+    for (float side : {-1.0f, 1.0f}) {
+      d = Union(d, Segment(q, {0.2f * side, 0.3f}, {0.56f * side, -0.06f}, 0.1f));
+      d = Union(d, Segment(q, {0.13f * side, -0.2f}, {0.2f * side, -0.84f}, 0.12f));
+    }
+    return d;
+  };
+  p.Fill(body, Color::white());
+  return Store("result_runner", p);
+}

@@ -1,6 +1,6 @@
 #pragma once
-// The result panels' own pictures: the failure panel's sad face, the retry arrow and the
-// success banner's ribbon.
+// The result panels' own pictures: the failure panel's sad face, the retry arrow, the
+// success banner's ribbon and the runner silhouette of the skin progress bar.
 struct Sprite;
 
 class ResultArt {
@@ -11,4 +11,6 @@ class ResultArt {
   static const Sprite* RetryArrow();
   /// A white ribbon with folded tails, to be tinted; sliced, so it stretches to any width.
   static const Sprite* Ribbon();
+  /// A white runner standing, arms out: the skin the bar leads to, to be tinted.
+  static const Sprite* RunnerSilhouette();
 };

@@ -1,5 +1,6 @@
 #include "ui/UIManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "flow/GameManager.h"
@@ -21,6 +22,7 @@
 #include "ui/InGameNotificationManager.h"
 #include "ui/KeyManager.h"
 #include "ui/SkinManager.h"
+#include "ui/StageFraming.h"
 #include "ui/UIGoldManager.h"
 
 namespace {
@@ -204,6 +206,7 @@ void UIManager::SetSuccess() {
       if (go) go->transform()->SetLocalScale(Vector3::zero());
     }
     SetSuccessPanel(true);
+    OpenFillBar();
     // A copy: a listener may add listeners.
     std::vector<std::function<void()>> shown = onSuccessPanelShown;
     for (auto& listener : shown) {
@@ -250,7 +253,17 @@ void UIManager::PayFlyingCoins(GameObject* button, int coins) {
   StartRoutine(RunAfter(kClaimSeconds, [this] { FinishClaim(); }));
 }
 
-void UIManager::FinishClaim() {
+bool UIManager::FinishClaim() {
+  if (LevelData::fillBarAmount >= 1.0f) {
+    // The success panel stays until the reveal replaces it.
+    RestartFillBar([this] { OpenSkinReveal(); });
+    return false;
+  }
+  LeaveSuccessPanel();
+  return true;
+}
+
+void UIManager::LeaveSuccessPanel() {
   SetSuccessPanel(false);
   if (LevelManager* levels = LevelManager::Instance()) levels->LevelSuccess();
   moneyCollected = false;
@@ -273,8 +286,9 @@ void UIManager::MoneyButtonPressed(bool isAd) {
     ads->ShowRewardedVideo();
     return;
   }
-  FinishClaim();
-  moneyCollected = false;
+  // With a full bar the claim stays held: a second claim during the last fill would pay again
+  // and load the next level under the reveal.
+  if (FinishClaim()) moneyCollected = false;
   if (InGameNotificationManager::instance) InGameNotificationManager::instance->SendANoti(NotiMessages::TryAgain);
 }
 
@@ -312,4 +326,123 @@ void UIManager::RetryButtonPressed() {
   if (leavingLevel) return;
   leavingLevel = true;
   if (LevelManager* levels = LevelManager::Instance()) levels->LevelFail();
+}
+
+std::string UIManager::FillCaption(float fill) {
+  // A sum of shares such as 0.1 + 0.2 lands a hair under its percent in float.
+  constexpr float kRoundingSlack = 1e-4f;
+  return "%" + std::to_string(static_cast<int>(fill * 100.0f + kRoundingSlack)) + " OPEN";
+}
+
+void UIManager::StoreFillBarAmount(float amount) {
+  LevelData::fillBarAmount = amount;
+  GameManager::SaveProgress();
+}
+
+void UIManager::OpenFillBar() {
+  const float before = LevelData::fillBarAmount;
+  if (fillBarHolder) fillBarHolder->SetLocalScale(Vector3::zero());
+  if (frontImage) frontImage->fillAmount = before;
+  if (amountText) amountText->text = FillCaption(before);
+  StoreFillBarAmount(std::min(before + levelFillAmount, 1.0f));
+  if (fillBarHolder) StartRoutine(ScaleTo(fillBarHolder, Vector3::one(), kFillBarPopSeconds, [this] { RestartFillBar(nullptr); }));
+}
+
+void UIManager::RestartFillBar(std::function<void()> action) {
+  if (barFillRoutine) StopRoutine(barFillRoutine);
+  barFillRoutine = StartRoutine(FillBar(std::move(action)));
+}
+
+Routine UIManager::FillBar(std::function<void()> action) {
+  float t = 0.0f;
+  const float from = frontImage ? frontImage->fillAmount : LevelData::fillBarAmount;
+  const float to = LevelData::fillBarAmount;
+  while (t <= animTime) {
+    const float fill = from + (to - from) * Mathf::Clamp01(t / animTime);
+    if (frontImage) frontImage->fillAmount = fill;
+    if (amountText) amountText->text = FillCaption(fill);
+    t += Time::deltaTime;
+    co_await NextFrame{};
+  }
+  if (frontImage) frontImage->fillAmount = to;
+  if (amountText) amountText->text = FillCaption(to);
+  if (action) action();
+}
+
+void UIManager::OpenSkinReveal() {
+  SkinManager* wardrobe = SkinManager::Instance();
+  fillbarSkinIndex = wardrobe ? wardrobe->SelectRandomLockedSkin() : -1;
+  if (fillbarSkinIndex < 0) {
+    // Every runner skin is already the player's: the full bar waits, and the claim ends as any other.
+    LeaveSuccessPanel();
+    return;
+  }
+  SetUnEssantialUIElems(false);
+  ShowUnlockableSkin(fillbarSkinIndex);
+  StoreFillBarAmount(0.0f);
+}
+
+void UIManager::ShowUnlockableSkin(int skinIndex) {
+  if (SkinManager* wardrobe = SkinManager::Instance()) SetActive(wardrobe->mainScreenCam, true);
+  FrameStageForReveal(true);
+  // The previews stand on the wardrobe's stage, which is hidden while the wardrobe is closed.
+  SetActive(skinManager_UI3D, true);
+  SetSuccessPanel(false);
+  SetActive(SkinCanvas, true);
+  SetActive(fromFillBarObj, true);
+  for (GameObject* preview : SkinsArr) SetActive(preview, false);
+  SetActive(SkinsArr.at(static_cast<size_t>(skinIndex)), true);
+}
+
+void UIManager::FrameStageForReveal(bool reveal) {
+  SkinManager* wardrobe = SkinManager::Instance();
+  StageFraming* framing = wardrobe && wardrobe->mainScreenCam ? wardrobe->mainScreenCam->GetComponent<StageFraming>() : nullptr;
+  if (!framing || !revealBandAbove || !revealBandBelow) return;
+  if (reveal && framing->above != revealBandAbove) {
+    // The wardrobe's own widgets are not laid out while its canvas is hidden.
+    wardrobeBandAbove_ = framing->above;
+    wardrobeBandBelow_ = framing->below;
+    framing->above = revealBandAbove;
+    framing->below = revealBandBelow;
+  } else if (!reveal && framing->above == revealBandAbove) {
+    framing->above = wardrobeBandAbove_;
+    framing->below = wardrobeBandBelow_;
+  }
+}
+
+void UIManager::OnKeepItAdButtonDown() {
+  AdManager* ads = AdManager::instance;
+  if (ads && ads->isTest) {
+    CloseSkinReveal(true);
+    return;
+  }
+  if (!ads || !ads->IsRewardedReady()) {
+    if (InGameNotificationManager::instance) InGameNotificationManager::instance->SendANoti(NotiMessages::TryAgain);
+    return;
+  }
+  const Ref<UIManager> self(this);
+  Reward::type = AdType::FillBarKeep;
+  Reward::callback = [self] {
+    if (self) self->CloseSkinReveal(true);
+  };
+  ads->ShowRewardedVideo();
+}
+
+void UIManager::OnLoseItAdButtonDown() { CloseSkinReveal(false); }
+
+void UIManager::CloseSkinReveal(bool keep) {
+  // A second answer (a late video after a lose) finds the reveal already closed.
+  if (fromFillBarObj && !fromFillBarObj->activeSelf()) return;
+  SkinManager* wardrobe = SkinManager::Instance();
+  if (wardrobe) SetActive(wardrobe->mainScreenCam, false);
+  FrameStageForReveal(false);
+  SetActive(skinManager_UI3D, false);
+  if (keep && wardrobe) wardrobe->ApplyKeySkin(SkinManager::kSkinPage, fillbarSkinIndex);
+  // One commit holds the empty bar and the kept skin.
+  StoreFillBarAmount(0.0f);
+  SetSuccessPanel(false);
+  SetActive(SkinCanvas, false);
+  moneyCollected = false;
+  SetActive(fromFillBarObj, false);
+  if (LevelManager* levels = LevelManager::Instance()) levels->LevelSuccess();
 }

@@ -2,10 +2,12 @@
 // The game's main UI manager, a scene singleton of the main scene: the HUD of a level (caption,
 // road map, coins, keys, settings with the haptics and sound toggles, the wardrobe button, the
 // tutorial hint), the fever rush bar's widgets, which the level's objects find through the
-// singleton, and the result panels with what their buttons pay and do. The widgets are built by
-// the main scene's canvases and handed over in these fields.
+// singleton, the result panels with what their buttons pay and do, and the skin progress bar of
+// the success panel with the skin reveal it opens when full. The widgets are built by the main
+// scene's canvases and handed over in these fields.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/Singleton.h"
@@ -16,6 +18,7 @@ class Animator;
 class GameObject;
 class Image;
 class Material;
+class RectTransform;
 class Text;
 class Texture2D;
 class Transform;
@@ -65,6 +68,27 @@ class UIManager : public Singleton::Singleton<UIManager> {
   const Sprite* analyticsInactive = nullptr;
   Image* analyticsImageRef = nullptr;
   bool isSettingsOpen = false;
+  /// Length of one fill of the skin progress bar [Units: s of game time, > 0].
+  float animTime = 1.0f;
+  /// Share of the skin progress bar each won level adds [Range: 0..1].
+  float levelFillAmount = 0.25f;
+  /// The skin progress bar on the success panel; pops in when the panel opens.
+  Transform* fillBarHolder = nullptr;
+  /// The skin reveal's canvas, and its panel with the keep and lose buttons.
+  GameObject* SkinCanvas = nullptr;
+  GameObject* fromFillBarObj = nullptr;
+  /// The wardrobe stage's preview of each runner skin, in the order of the wardrobe's skin page.
+  std::vector<GameObject*> SkinsArr;
+  /// The bar's fill [fillAmount 0..1] and its caption ("%40 OPEN").
+  Image* frontImage = nullptr;
+  Text* amountText = nullptr;
+  /// The fill animation in progress; at most one runs.
+  RoutineHandle barFillRoutine;
+  /// The skin the reveal offers [-1: none].
+  int fillbarSkinIndex = -1;
+  /// The reveal's widgets the skin stands between in the wardrobe stage's picture.
+  RectTransform* revealBandAbove = nullptr;
+  RectTransform* revealBandBelow = nullptr;
 
   /// The fever rush bar's controller, with the states "Idle", "Action" and "Hide".
   Animator* feverBarParentAnimator = nullptr;
@@ -114,6 +138,8 @@ class UIManager : public Singleton::Singleton<UIManager> {
   static constexpr float kClaimSeconds = 3.5f;
   /// From the end of a run to its result panel [Units: s of game time].
   static constexpr float kPanelDelaySeconds = 2.0f;
+  /// The skin progress bar pops in over this long [Units: s of game time].
+  static constexpr float kFillBarPopSeconds = 1.0f;
   /// Keys that open the chest room: more than this many.
   static constexpr int kKeysBeforeChestRoom = 2;
 
@@ -173,13 +199,46 @@ class UIManager : public Singleton::Singleton<UIManager> {
   /// time, then runs `onComplete` (none: nothing). The first frame shows the start scale.
   Routine ScaleTo(Transform* target, Vector3 finalScale, float animTime, std::function<void()> onComplete = nullptr);
 
+  /// The success panel opens: the bar pops in at the stored amount, which grows by this level's
+  /// share (never past 1) and is committed; then the bar fills to it.
+  void OpenFillBar();
+  /// Animates the bar's fill from where it is to the stored amount over animTime, then runs
+  /// `action` (none: nothing). Start it through RestartFillBar, so only one runs.
+  Routine FillBar(std::function<void()> action);
+  /// The reveal shows skin `skinIndex` on the wardrobe stage in place of the success panel.
+  void ShowUnlockableSkin(int skinIndex);
+  /// The reveal's buttons: keep the skin after a watched video, or give it up. Either way the
+  /// next level loads.
+  void OnKeepItAdButtonDown();
+  void OnLoseItAdButtonDown();
+  /// The bar's caption for a fill: "%" and the whole percent, then " OPEN".
+  static std::string FillCaption(float fill);
+
  private:
   /// Pops `target` in from nothing after `delay`, over `animTime` [Units: s].
   void PopIn(GameObject* target, float delay, float animTime);
   /// Coins fly from `button` to the coin counter; the credit is committed as they start.
   void PayFlyingCoins(GameObject* button, int coins);
-  /// After a claim's coins: the next level.
-  void FinishClaim();
+  /// After a claim's coins: the next level, or with a full bar its last fill and the reveal.
+  /// True when the next level is on its way.
+  bool FinishClaim();
+  /// The success panel hides and the next level loads; the claim is free again.
+  void LeaveSuccessPanel();
+  /// Stops the fill in progress, if any, and starts one that ends with `action`.
+  void RestartFillBar(std::function<void()> action);
+  /// Stores and commits the bar's amount, so a killed game keeps it.
+  static void StoreFillBarAmount(float amount);
+  /// The end of the last fill of a full bar: a random locked skin is offered, or with none left
+  /// the next level loads as after any claim.
+  void OpenSkinReveal();
+  /// Closes the reveal, keeping the skin or not, and loads the next level.
+  void CloseSkinReveal(bool keep);
+  /// The stage camera frames the skin between the reveal's widgets while it is open, and
+  /// between the wardrobe's again after.
+  void FrameStageForReveal(bool reveal);
+  /// The wardrobe's own band, kept while the reveal's is in use.
+  RectTransform* wardrobeBandAbove_ = nullptr;
+  RectTransform* wardrobeBandBelow_ = nullptr;
   /// A watched video of the video claim pays its coins.
   void OnVideoClaimWatched();
   /// The skip continuation: the failed level counts as passed and the next one loads.

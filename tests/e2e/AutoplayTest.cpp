@@ -123,6 +123,7 @@ TEST_F(AutoplayTest, TenLevelsInARowThroughTheResultPanelsAgreeWithTheStore) {
   int level = 1;
   bool claimedByVideo = false;
   std::string bought;
+  int reveals = 0, kept = 0, skinsBought = 0;
   for (size_t i = 0; i < levels.size(); ++i) {
     const auto& l = levels[i];
     SCOPED_TRACE("level " + std::to_string(i) + ": " + l.dump());
@@ -140,6 +141,7 @@ TEST_F(AutoplayTest, TenLevelsInARowThroughTheResultPanelsAgreeWithTheStore) {
       EXPECT_GE(coins, 600) << "it buys only what it can afford";
       coins -= 600;
       bought = item;
+      skinsBought += item.rfind("skin ", 0) == 0 ? 1 : 0;
     }
     const bool movedOn = won || (panel == "skip" && l["watchedVideo"] == true);
     if (movedOn) ++level;
@@ -149,8 +151,16 @@ TEST_F(AutoplayTest, TenLevelsInARowThroughTheResultPanelsAgreeWithTheStore) {
     if (i > 0) {
       EXPECT_EQ(l["layout"], levels[i - 1]["layoutAfter"]);
     }
+    const bool revealed = l["screens"].get<std::string>().find("reveal") != std::string::npos;
+    reveals += revealed ? 1 : 0;
+    kept += l["keptSkin"] == true ? 1 : 0;
+    EXPECT_TRUE(revealed || l["keptSkin"] == false);
   }
   EXPECT_TRUE(claimedByVideo) << "the bot claims by video too";
+  // A quarter of the skin bar per won level: the fourth win opens the reveal; the bot keeps
+  // the first skin by video.
+  EXPECT_GE(reveals, 1);
+  EXPECT_GE(kept, 1);
   ASSERT_EQ(bought.rfind("skin ", 0), 0u) << "ten levels pay for one runner skin, bought first";
 
   // What the next run finds in the store is what the last panel left.
@@ -165,6 +175,9 @@ TEST_F(AutoplayTest, TenLevelsInARowThroughTheResultPanelsAgreeWithTheStore) {
   EXPECT_EQ(progress["uILevelIndex"], level);
   EXPECT_EQ(progress["currentLayout"], levels.back()["layoutAfter"]);
   const int skin = std::stoi(bought.substr(5));
-  EXPECT_EQ(progress["selectedSkinIndex"], skin) << "the bought skin is worn";
+  EXPECT_EQ(progress["selectedSkinIndex"], skin) << "the bought skin is worn, not a kept one";
   EXPECT_EQ(progress["skinStates"][static_cast<size_t>(skin)], 1);
+  int unlocked = 0;
+  for (const auto& state : progress["skinStates"]) unlocked += state.get<int>();
+  EXPECT_EQ(unlocked, 1 + kept + skinsBought) << "the first skin, each one kept and each one bought";
 }

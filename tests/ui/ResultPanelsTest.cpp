@@ -1,8 +1,10 @@
 // The result panels in the real main scene, headless, pressed through the pointer as a player
 // would: what each claim pays and when the next level follows, the failure panel's skip and
-// retry, and the rewarded video's part in both.
+// retry, the skin progress bar with the reveal it opens when full, and the rewarded video's part
+// in them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -31,9 +33,12 @@
 #include "runner/Player.h"
 #include "services/AdManager.h"
 #include "course/KeyCollect.h"
+#include "services/Reward.h"
 #include "ui/FlyingKey.h"
 #include "ui/InGameNotificationManager.h"
 #include "ui/KeyManager.h"
+#include "ui/SkinManager.h"
+#include "ui/StageFraming.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -67,7 +72,8 @@ class ResultPanelsTest : public TempStore {
         fingerDown_ = false;
       }
       if (!readyAt && LevelReady()) readyAt = Time::unscaledTime;
-      if (readyAt && !step(Time::unscaledTime - *readyAt)) Application::Quit();
+      if (readyAt) now_ = Time::unscaledTime - *readyAt;
+      if (readyAt && !step(now_)) Application::Quit();
     });
     AppOptions options;
     options.headless = true;
@@ -103,6 +109,10 @@ class ResultPanelsTest : public TempStore {
   static float Scale(GameObject* go) { return go->transform()->localScale().x; }
   static HouseAdVideo& Video() { return *FindObjectOfType<HouseAdVideo>(); }
   static HouseAdScreen& AdScreen() { return *FindObjectOfType<HouseAdScreen>(); }
+  static bool RevealOpen() { return Shown(UIManager::Instance()->fromFillBarObj); }
+  static GameObject* StageCamera() { return SkinManager::Instance()->mainScreenCam; }
+  static std::string BarCaption() { return UIManager::Instance()->amountText->text; }
+  static float BarFill() { return UIManager::Instance()->frontImage->fillAmount; }
   static bool ToastSays(const std::string& text) {
     for (GameObject* toast : InGameNotificationManager::instance->SingleNotis) {
       if (Shown(toast) && toast->GetComponentInChildren<Text>()->text == text) return true;
@@ -122,22 +132,48 @@ class ResultPanelsTest : public TempStore {
     fingerDown_ = true;
   }
 
-  // Each step runs once, in order, at the first frame its time has come (and, for a step with
-  // `ready`, once that holds too: a wait on the wall clock); steps at one time run in separate
-  // frames.
+  // Each step runs once, in order, at the first frame its condition holds; steps run in
+  // separate frames.
+  struct When {
+    std::function<bool()> ready;
+    std::function<void()> act;
+  };
+  // Plays the steps from the first level ready; the game ends after the last one.
+  void PlayWhen(std::vector<When> steps, float seconds) {
+    size_t next = 0;
+    Play([&](double) {
+      if (next < steps.size() && steps[next].ready()) {
+        steps[next++].act();
+        lastStepAt_ = now_;
+      }
+      return next < steps.size();
+    }, seconds);
+    EXPECT_EQ(next, steps.size()) << "the game ended before every step ran";
+  }
+  // A step's condition: `seconds` after the step before it.
+  std::function<bool()> After(double seconds) {
+    return [this, seconds] { return now_ - lastStepAt_ >= seconds; };
+  }
+  // The won level pops its panel in; the plain claim is tapped once it has.
+  std::vector<When> WinAndClaim(const std::function<void()>& beforeClaim, GameObject* UIManager::*claim = &UIManager::moneyButton) {
+    return {{LevelReady, [] { EndRun(GameStates::Success); }},
+            {[claim] { return Shown(UIManager::Instance()->successPanel) && Scale(UIManager::Instance()->*claim) >= 1.0f; }, [this, beforeClaim, claim] {
+               beforeClaim();
+               Tap(UIManager::Instance()->*claim);
+             }}};
+  }
+  // A step at a time since the first level was ready.
   struct Step {
     double at;
     std::function<void()> act;
     std::function<bool()> ready = nullptr;
   };
-  // Plays the steps from the first level ready; the game ends after the last one.
   void PlaySteps(std::vector<Step> steps, float seconds = 40.0f) {
-    size_t next = 0;
-    Play([&](double t) {
-      if (next < steps.size() && t >= steps[next].at && (!steps[next].ready || steps[next].ready())) steps[next++].act();
-      return next < steps.size();
-    }, seconds);
-    EXPECT_EQ(next, steps.size()) << "the game ended before every step ran";
+    std::vector<When> when;
+    for (Step& step : steps) {
+      when.push_back({[this, at = step.at, ready = step.ready] { return now_ >= at && (!ready || ready()); }, std::move(step.act)});
+    }
+    PlayWhen(std::move(when), seconds);
   }
 
   /// The house ads have nothing to show.
@@ -146,6 +182,9 @@ class ResultPanelsTest : public TempStore {
   float videoSeconds = 1.0f;
   bool fingerDown_ = false;
   float tapX_ = 0.0f, tapY_ = 0.0f;
+  /// Seconds since the first level was ready, and when the last step ran [Units: s, unscaled].
+  double now_ = 0.0;
+  double lastStepAt_ = 0.0;
 };
 
 // The success panel shows 2 s after the result; the plain claim button has popped in 2.5 s later.
@@ -410,4 +449,172 @@ TEST_F(ResultPanelsTest, TheThirdKeyOpensTheChestRoomAfterItsLevelIsWonAndTheCou
       {t + 3.3, [&] { Tap(ui->moneyButton); }},
       {t + 3.3, [&] { EXPECT_EQ(LevelData::uILevelIndex, 3); }, [&] { return LevelReady(); }},
   }, 600.0f);
+
+TEST_F(ResultPanelsTest, FourWinsAtAQuarterFillTheBarAndTheFourthClaimOpensTheRevealWithAnEmptyBar) {
+  std::vector<When> steps = {{[] { return true; }, [] {
+                                UIManager::Instance()->levelFillAmount = 0.25f;
+                                UIManager::Instance()->animTime = 0.5f;
+                              }}};
+  const char* const committed[] = {"0.25", "0.5", "0.75", "1"};
+  for (int win = 1; win <= 4; ++win) {
+    const std::string percent = std::to_string(25 * win);
+    const std::string stored = committed[win - 1];
+    for (When& step : WinAndClaim([this, win, percent, stored] {
+           SCOPED_TRACE("win " + std::to_string(win));
+           EXPECT_EQ(BarCaption(), "%" + percent + " OPEN");
+           EXPECT_FLOAT_EQ(BarFill(), 0.25f * static_cast<float>(win));
+           EXPECT_EQ(Committed("FillBarAmount"), stored) << "the share is committed as it is added";
+           EXPECT_FALSE(RevealOpen());
+         })) {
+      steps.push_back(std::move(step));
+    }
+  }
+  steps.push_back({RevealOpen, [this] {
+                     UIManager* ui = UIManager::Instance();
+                     EXPECT_GE(now_ - lastStepAt_, UIManager::kClaimSeconds) << "the reveal follows the claim's wait";
+                     EXPECT_FALSE(Shown(ui->successPanel));
+                     EXPECT_TRUE(Shown(StageCamera()));
+                     EXPECT_FALSE(Shown(ui->inventory)) << "the HUD group hides under the reveal";
+                     const int offered = ui->fillbarSkinIndex;
+                     ASSERT_GT(offered, 0) << "a locked skin; a fresh player owns only the first";
+                     for (size_t i = 0; i < ui->SkinsArr.size(); ++i) EXPECT_EQ(Shown(ui->SkinsArr[i]), static_cast<int>(i) == offered) << i;
+                     EXPECT_EQ(LevelData::skinStates[static_cast<size_t>(offered)], 0);
+                     EXPECT_EQ(LevelData::fillBarAmount, 0.0f);
+                     EXPECT_EQ(Committed("FillBarAmount"), "0") << "the bar is empty whatever the answer";
+                     EXPECT_EQ(LevelData::uILevelIndex, 5) << "four levels on, the next still to load";
+                   }});
+  steps.push_back({After(0.1), [] {
+                     const Vector3 lens = StageCamera()->transform()->position();
+                     const Vector3 stage = UIManager::Instance()->skinManager_UI3D->transform()->position();
+                     EXPECT_LT(Vector3(lens - stage).magnitude(), 20.0f) << "the stage camera frames the skin";
+                   }});
+  PlayWhen(std::move(steps), 90.0f);
+}
+
+TEST_F(ResultPanelsTest, ANearlyFullBarStopsAtFullAndAClaimEndingMidFillFinishesTheFillBeforeTheReveal) {
+  UIManager* ui = nullptr;
+  float atClaimEnd = 0.0f;
+  PlaySteps({
+      {0.0, [&] {
+         ui = UIManager::Instance();
+         ui->levelFillAmount = 0.25f;
+         // Long enough that the claim ends while the first fill still runs.
+         ui->animTime = 6.0f;
+         LevelData::fillBarAmount = 0.9f;
+         EndRun(GameStates::Success);
+       }},
+      {2.05, [&] {
+         EXPECT_EQ(BarCaption(), "%90 OPEN") << "the bar pops in at the amount before this level";
+         EXPECT_EQ(LevelData::fillBarAmount, 1.0f) << "0.9 and a quarter is a full bar, no more";
+         EXPECT_EQ(Committed("FillBarAmount"), "1");
+       }},
+      {kPlainReady, [&] { Tap(ui->moneyButton); }},
+      {kPlainReady + UIManager::kClaimSeconds + 0.1, [&] {
+         atClaimEnd = BarFill();
+         EXPECT_GT(atClaimEnd, 0.9f);
+         EXPECT_LT(atClaimEnd, 1.0f) << "the first fill is still under way";
+         EXPECT_TRUE(Shown(ui->successPanel)) << "the panel stays until the reveal replaces it";
+         EXPECT_FALSE(RevealOpen());
+       }},
+      {kPlainReady + UIManager::kClaimSeconds + 0.5, [&] {
+         EXPECT_GE(BarFill(), atClaimEnd) << "the second fill starts where the first was";
+         EXPECT_LT(BarFill(), 1.0f);
+       }},
+      // The first fill would have reached the top and ended by now.
+      {kPlainReady + UIManager::kClaimSeconds + 2.0, [&] {
+         EXPECT_LT(BarFill(), 1.0f);
+         EXPECT_FALSE(RevealOpen());
+       }},
+      {kPlainReady + UIManager::kClaimSeconds + 6.2, [&] {
+         EXPECT_TRUE(RevealOpen());
+         EXPECT_EQ(BarCaption(), "%100 OPEN");
+         EXPECT_FALSE(Shown(ui->successPanel));
+       }},
+  });
+}
+
+TEST_F(ResultPanelsTest, TheRevealKeepsTheSkinOnlyAfterAWatchedVideoAndEitherWayTheNextLevelLoads) {
+  enum class Answer { Keep, KeepInTestMode, Lose, KeepWithoutVideoThenLose, NoneLeftToOffer };
+  struct Case {
+    const char* name;
+    Answer answer;
+  };
+  for (const Case& c : {Case{"lose", Answer::Lose}, Case{"keep after a watched video", Answer::Keep},
+                        Case{"keep with the test switch on, without a video", Answer::KeepInTestMode},
+                        Case{"keep with no video, then lose", Answer::KeepWithoutVideoThenLose},
+                        Case{"every skin already unlocked", Answer::NoneLeftToOffer}}) {
+    SCOPED_TRACE(c.name);
+    FreshStore();
+    noFill = c.answer == Answer::KeepWithoutVideoThenLose;
+    UIManager* ui = nullptr;
+    int offered = -1;
+    std::vector<When> steps = {{[] { return true; }, [&] {
+                                  ui = UIManager::Instance();
+                                  // Long enough for a second claim press during the last fill.
+                                  ui->animTime = 3.0f;
+                                  LevelData::fillBarAmount = 1.0f;
+                                  // In place: the wardrobe's skin page holds the same states.
+                                  if (c.answer == Answer::NoneLeftToOffer) std::fill(LevelData::skinStates.begin(), LevelData::skinStates.end(), 1);
+                                }}};
+    for (When& step : WinAndClaim([] {}, noFill ? &UIManager::moneyButton_Ad : &UIManager::moneyButton)) steps.push_back(std::move(step));
+    if (noFill) {
+      // The video claim found no video and ended at once; the bar's last fill is under way.
+      steps.push_back({[&] { return Scale(ui->moneyButton) >= 1.0f; }, [&] {
+                         EXPECT_TRUE(ToastSays("TRY AGAIN"));
+                         EXPECT_FALSE(RevealOpen());
+                         Tap(ui->moneyButton);
+                       }});
+      steps.push_back({After(0.3), [&] { EXPECT_EQ(LevelData::playerCoinCount, 0) << "the claim stays held until the reveal closes"; }});
+    }
+    if (c.answer == Answer::NoneLeftToOffer) {
+      steps.push_back({After(UIManager::kClaimSeconds + 3.5), [&] {
+                         EXPECT_FALSE(RevealOpen());
+                         EXPECT_FALSE(Shown(ui->successPanel)) << "the claim ends as with a bar not yet full";
+                       }});
+    } else {
+      steps.push_back({RevealOpen, [&] {
+                         offered = ui->fillbarSkinIndex;
+                         if (c.answer == Answer::KeepInTestMode) AdManager::instance->isTest = true;
+                         Tap(ui->fromFillBarObj->transform()->Find(c.answer == Answer::Lose ? "LoseButton" : "KeepButton")->gameObject());
+                       }});
+      if (c.answer == Answer::Keep) {
+        steps.push_back({After(1.5), [&] {
+                           EXPECT_EQ(Reward::type, AdType::FillBarKeep);
+                           ASSERT_TRUE(Shown(AdScreen().closeButton.get()));
+                           EXPECT_EQ(LevelData::skinStates[static_cast<size_t>(offered)], 0) << "nothing is kept before the video closes";
+                           Tap(AdScreen().closeButton.get());
+                         }});
+      }
+      if (c.answer == Answer::KeepInTestMode) {
+        steps.push_back({After(0.1), [&] {
+                           EXPECT_FALSE(AdScreen().isOpen());
+                           EXPECT_FALSE(RevealOpen()) << "kept at once";
+                         }});
+      }
+      if (c.answer == Answer::KeepWithoutVideoThenLose) {
+        steps.push_back({After(0.2), [&] {
+                           EXPECT_TRUE(ToastSays("TRY AGAIN"));
+                           EXPECT_TRUE(RevealOpen()) << "the reveal stays for another try or a lose";
+                           Tap(ui->fromFillBarObj->transform()->Find("LoseButton")->gameObject());
+                         }});
+      }
+    }
+    steps.push_back({LevelReady, [&] {
+                       EXPECT_EQ(LevelData::uILevelIndex, 2);
+                       EXPECT_EQ(LevelData::playerCoinCount, noFill ? 0 : 50);
+                       EXPECT_FALSE(Shown(ui->SkinCanvas));
+                       EXPECT_FALSE(Shown(StageCamera()));
+                       EXPECT_NE(StageCamera()->GetComponent<StageFraming>()->above, ui->revealBandAbove) << "the wardrobe frames its stage again";
+                       EXPECT_FALSE(ui->moneyCollected);
+                       if (offered >= 0) {
+                         const bool kept = c.answer == Answer::Keep || c.answer == Answer::KeepInTestMode;
+                         EXPECT_EQ(LevelData::skinStates[static_cast<size_t>(offered)], kept ? 1 : 0);
+                         EXPECT_EQ(LevelData::selectedSkinIndex, 0) << "a kept skin is not put on";
+                         EXPECT_EQ(Committed("FillBarAmount"), "0");
+                       } else {
+                         EXPECT_EQ(LevelData::fillBarAmount, 1.0f) << "the full bar waits for a skin";
+                       }
+                     }});
+    PlayWhen(std::move(steps), 40.0f);
+  }
 }
