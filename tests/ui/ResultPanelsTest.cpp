@@ -449,6 +449,7 @@ TEST_F(ResultPanelsTest, TheThirdKeyOpensTheChestRoomAfterItsLevelIsWonAndTheCou
       {t + 3.3, [&] { Tap(ui->moneyButton); }},
       {t + 3.3, [&] { EXPECT_EQ(LevelData::uILevelIndex, 3); }, [&] { return LevelReady(); }},
   }, 600.0f);
+}
 
 TEST_F(ResultPanelsTest, FourWinsAtAQuarterFillTheBarAndTheFourthClaimOpensTheRevealWithAnEmptyBar) {
   std::vector<When> steps = {{[] { return true; }, [] {
