@@ -26,6 +26,7 @@
 #include "platform/input/Input.h"
 #include "platform/sdk/HouseAdScreen.h"
 #include "platform/sdk/HouseAdVideo.h"
+#include "platform/sdk/RatingDialog.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -49,6 +50,7 @@ class ResultPanelsTest : public TempStore {
     Input::Reset();
     RunReport::Reset();
     MainScene::Register();
+    DeclineRating();
   }
   void TearDown() override {
     MainScene::chosenLayout = -1;
@@ -60,7 +62,10 @@ class ResultPanelsTest : public TempStore {
     PlayerPrefs::Close();
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
     ASSERT_TRUE(PlayerPrefs::Open(path));
+    DeclineRating();
   }
+  // From the fourth win on, the rating dialog would open over the panels these tests press.
+  static void DeclineRating() { PlayerPrefs::SetInt(RatingDialog::kRejectedKey, 1); }
 
   // Plays the game headless. Once the first level is ready, `step` runs every frame with the
   // seconds since then (unscaled) and returns false to end the game.
