@@ -1,5 +1,8 @@
 // The entry point of every test program: windows and sound go to SDL's offscreen and dummy
 // drivers unless the caller chose others, so a test run never opens a window or plays sound.
+// Mesa's software rasteriser draws on the calling thread and keeps no shader cache thread:
+// LeakSanitizer's exit-time check stops every thread, and a driver thread winding down at that
+// moment crashed it now and then.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +10,8 @@
 int main(int argc, char** argv) {
   ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
   ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  ::setenv("LP_NUM_THREADS", "0", 0);
+  ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

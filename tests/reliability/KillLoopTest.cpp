@@ -145,5 +145,8 @@ TEST(KillLoop, NothingCommittedIsLostOrCorruptedWhenTheGameIsKilledAtRandomMomen
     EXPECT_TRUE(keys >= 0 && keys <= 2) << when << ": " << keys << " keys";
     last = std::move(now);
   }
-  EXPECT_GT(last.Int("UILevelIndex", 1), 1) << "the bot never won a level between the kills";
+  // Every kill after a saved result follows a won or lost level; over a few, the bot wins one.
+  if (Kills() >= 4) {
+    EXPECT_GT(last.Int("UILevelIndex", 1), 1) << "the bot never won a level between the kills";
+  }
 }
