@@ -1,17 +1,15 @@
 // The built game keeps the player's progress across runs: after a normal quit, and after the
 // process is killed without any notice (as mobile systems do with background apps).
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
 #include <sys/wait.h>
 
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "GameProcess.h"
 #include "TempFolder.h"
 #include "TestPaths.h"
 
@@ -53,42 +51,14 @@ class SavedProgress : public TempFolderTest {
   // Runs the game on a script with no frame limit and kills it as soon as its output shows
   // `marker`; returns the output.
   std::string RunUntilKilledAt(const std::string& script, const std::string& marker) {
-    int out[2];
-    EXPECT_EQ(::pipe(out), 0);
-    pid_t child = ::fork();
-    EXPECT_GE(child, 0);
-    if (child == 0) {
-      ::dup2(out[1], STDERR_FILENO);
-      ::dup2(out[1], STDOUT_FILENO);
-      ::close(out[0]);
-      ::close(out[1]);
-      // No frame limit: the game would run on until something stops it.
-      auto args = Args({"--script", script});
-      std::vector<char*> argv;
-      for (auto& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      ::execv(argv[0], argv.data());
-      ::_exit(127);
-    }
-    ::close(out[1]);
-
-    std::string output;
-    std::array<char, 512> buf;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (output.find(marker) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
-      pollfd ready{out[0], POLLIN, 0};
-      if (::poll(&ready, 1, 100) <= 0) continue;
-      ssize_t n = ::read(out[0], buf.data(), buf.size());
-      if (n <= 0) break;
-      output.append(buf.data(), static_cast<size_t>(n));
-    }
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ::close(out[0]);
-    EXPECT_TRUE(WIFSIGNALED(status)) << "the game ended by itself:\n" << output;
-    EXPECT_NE(output.find(marker), std::string::npos) << output;
-    return output;
+    // No frame limit: the game would run on until something stops it.
+    GameProcess game(Args({"--script", script}));
+    EXPECT_TRUE(game.started());
+    const bool seen = game.ReadUntil(marker, std::chrono::seconds(30));
+    const int status = game.Kill();
+    EXPECT_TRUE(WIFSIGNALED(status)) << "the game ended by itself:\n" << game.output();
+    EXPECT_TRUE(seen) << game.output();
+    return game.output();
   }
 
 };

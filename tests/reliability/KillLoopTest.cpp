@@ -4,11 +4,8 @@
 // reached, the unlocked skins and themes. Coins never go below zero, and only fall by the
 // price of what was unlocked. RUNAWAY_KILLS sets the number of kills (scripts/soak: 200).
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -17,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "GameProcess.h"
 #include "TempFolder.h"
 #include "TestPaths.h"
 #include "persistence/Base64.h"
@@ -91,41 +89,13 @@ TEST(KillLoop, NothingCommittedIsLostOrCorruptedWhenTheGameIsKilledAtRandomMomen
   for (int kill = 0; kill < Kills(); ++kill) {
     const bool afterSave = kill % 2 == 1;
     const int delay = afterSave ? afterSaveMs(random) : earlyMs(random);
-    int out[2];
-    ASSERT_EQ(::pipe(out), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::dup2(out[1], STDOUT_FILENO);
-      ::dup2(out[1], STDERR_FILENO);
-      ::close(out[0]);
-      ::close(out[1]);
-      const std::string binary = TestPaths::BinaryDir() + "/runaway", seed = std::to_string(kill + 1);
-      ::execl(binary.c_str(), binary.c_str(), "--headless", "--autoplay", "--levels", "1000", "--seed", seed.c_str(), "--data-dir",
-              data.c_str(), static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ::close(out[1]);
-    // Reads the game's output until `marker` shows, or until `limit` has passed.
-    std::string output;
-    auto readUntil = [&](const std::string& marker, std::chrono::milliseconds limit) {
-      const auto end = std::chrono::steady_clock::now() + limit;
-      char buf[4096];
-      while (std::chrono::steady_clock::now() < end && (marker.empty() || output.find(marker) == std::string::npos)) {
-        pollfd ready{out[0], POLLIN, 0};
-        if (::poll(&ready, 1, 10) <= 0) continue;
-        const ssize_t n = ::read(out[0], buf, sizeof buf);
-        if (n <= 0) break;
-        output.append(buf, static_cast<size_t>(n));
-      }
-    };
-    if (afterSave) readUntil("Progress saved", std::chrono::minutes(2));
-    readUntil("", std::chrono::milliseconds(delay));
-    ::kill(child, SIGKILL);
-    ::close(out[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill << ": the game ended by itself with " << status << ":\n" << output;
+    GameProcess game({TestPaths::BinaryDir() + "/runaway", "--headless", "--autoplay", "--levels", "1000", "--seed", std::to_string(kill + 1),
+                      "--data-dir", data});
+    ASSERT_TRUE(game.started());
+    if (afterSave) game.ReadUntil("Progress saved", std::chrono::minutes(2));
+    game.ReadUntil("", std::chrono::milliseconds(delay));
+    const int status = game.Kill();
+    ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill << ": the game ended by itself with " << status << ":\n" << game.output();
 
     const std::string when = "kill " + std::to_string(kill) + " " + std::to_string(delay) + " ms after " + (afterSave ? "the first save" : "the start");
     Snapshot now = Read(store);

@@ -1,0 +1,70 @@
+#pragma once
+// The game binary run as a child process whose output is read as it comes, and which can be
+// killed without notice (SIGKILL), as a phone kills a background app.
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+class GameProcess {
+ public:
+  /// Starts `args` (the binary first) with stdout and stderr both going to output().
+  explicit GameProcess(std::vector<std::string> args) {
+    int out[2];
+    if (::pipe(out) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::dup2(out[1], STDOUT_FILENO);
+      ::dup2(out[1], STDERR_FILENO);
+      ::close(out[0]);
+      ::close(out[1]);
+      std::vector<char*> argv;
+      for (auto& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      ::execv(argv[0], argv.data());
+      ::_exit(127);
+    }
+    ::close(out[1]);
+    out_ = out[0];
+  }
+  ~GameProcess() { Kill(); }
+  GameProcess(const GameProcess&) = delete;
+  GameProcess& operator=(const GameProcess&) = delete;
+
+  bool started() const { return pid_ > 0; }
+  /// Reads the output until it shows `marker` (empty: none), the output ends, or `limit` has
+  /// passed; true when the marker shows.
+  bool ReadUntil(const std::string& marker, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    char buf[4096];
+    while (out_ >= 0 && std::chrono::steady_clock::now() < end && (marker.empty() || output_.find(marker) == std::string::npos)) {
+      pollfd ready{out_, POLLIN, 0};
+      if (::poll(&ready, 1, 10) <= 0) continue;
+      const ssize_t n = ::read(out_, buf, sizeof buf);
+      if (n <= 0) break;
+      output_.append(buf, static_cast<size_t>(n));
+    }
+    return !marker.empty() && output_.find(marker) != std::string::npos;
+  }
+  /// Kills the process with SIGKILL (once) and returns its wait status.
+  int Kill() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, &status_, 0);
+      pid_ = -1;
+    }
+    if (out_ >= 0) ::close(out_), out_ = -1;
+    return status_;
+  }
+  const std::string& output() const { return output_; }
+
+ private:
+  pid_t pid_ = -1;
+  int out_ = -1;
+  int status_ = 0;
+  std::string output_;
+};
