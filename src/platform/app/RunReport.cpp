@@ -1,8 +1,6 @@
 #include "platform/app/RunReport.h"
 
-#include <algorithm>
 #include <fstream>
-#include <numeric>
 
 #include "platform/core/Log.h"
 
@@ -11,8 +9,8 @@ nlohmann::json& RunReport::Data() {
   return data;
 }
 
-std::vector<double>& RunReport::Costs() {
-  static std::vector<double> costs;
+RunReport::FrameCosts& RunReport::Costs() {
+  static FrameCosts costs;
   return costs;
 }
 
@@ -21,41 +19,32 @@ RunReport::RenderedFrames& RunReport::Rendered() {
   return frames;
 }
 
-namespace {
-// Mean, 99th percentile and maximum of `values`, under keys ending in `unit` ("Ms" or "").
-nlohmann::json Summary(std::vector<double> values, const std::string& unit) {
-  if (values.empty()) return {{"mean" + unit, 0.0}, {"p99" + unit, 0.0}, {"max" + unit, 0.0}};
-  std::sort(values.begin(), values.end());
-  double mean = std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
-  size_t p99 = std::min(values.size() - 1, static_cast<size_t>(static_cast<double>(values.size()) * 0.99));
-  return {{"mean" + unit, mean}, {"p99" + unit, values[p99]}, {"max" + unit, values.back()}};
+void RunReport::AddFrameCost(double ms) {
+  Costs().run.Add(ms);
+  Costs().window.Add(ms);
 }
-}  // namespace
-
-void RunReport::AddFrameCost(double ms) { Costs().push_back(ms); }
 
 void RunReport::AddRenderedFrame(int drawCalls, int triangles, double cpuMs) {
   RenderedFrames& r = Rendered();
-  r.drawCalls.push_back(drawCalls);
-  r.triangles.push_back(triangles);
-  r.cpuMs.push_back(cpuMs);
+  r.drawCalls.Add(drawCalls);
+  r.triangles.Add(triangles);
+  r.cpuMs.Add(cpuMs);
 }
 
 nlohmann::json RunReport::RenderSummary() {
   const RenderedFrames& r = Rendered();
-  if (r.cpuMs.empty()) return nullptr;
-  return {{"frames", r.cpuMs.size()},
-          {"drawCalls", Summary(r.drawCalls, "")},
-          {"triangles", Summary(r.triangles, "")},
-          {"cpuTime", Summary(r.cpuMs, "Ms")}};
+  if (r.cpuMs.count() == 0) return nullptr;
+  return {{"frames", r.cpuMs.count()},
+          {"drawCalls", r.drawCalls.Summary("")},
+          {"triangles", r.triangles.Summary("")},
+          {"cpuTime", r.cpuMs.Summary("Ms")}};
 }
 
-size_t RunReport::FrameCostCount() { return Costs().size(); }
+nlohmann::json RunReport::FrameCostSummary() { return Costs().run.Summary("Ms"); }
 
-nlohmann::json RunReport::FrameCostSummary(size_t first) {
-  const auto& all = Costs();
-  return Summary({all.begin() + static_cast<std::ptrdiff_t>(std::min(first, all.size())), all.end()}, "Ms");
-}
+void RunReport::StartFrameCostWindow() { Costs().window = CostTally{}; }
+
+nlohmann::json RunReport::FrameCostWindowSummary() { return Costs().window.Summary("Ms"); }
 
 bool RunReport::Write(const std::string& path) {
   Data()["frameCost"] = FrameCostSummary();
@@ -77,6 +66,6 @@ bool RunReport::Write(const std::string& path) {
 
 void RunReport::Reset() {
   Data() = nlohmann::json::object();
-  Costs().clear();
+  Costs() = {};
   Rendered() = {};
 }

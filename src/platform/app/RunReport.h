@@ -3,19 +3,22 @@
 // and, for window runs, what each rendered frame cost; the game adds its own sections (levels,
 // results, coins).
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/app/CostTally.h"
 
 class RunReport {
  public:
   static nlohmann::json& Data();
   /// Records the wall-clock cost of one frame's simulation [Units: ms].
   static void AddFrameCost(double ms);
-  /// Mean and 99th percentile of the frame costs recorded from the `first`-th on.
-  static nlohmann::json FrameCostSummary(size_t first = 0);
-  /// Frame costs recorded so far.
-  static size_t FrameCostCount();
+  /// Mean, 99th percentile and maximum of every frame cost recorded.
+  static nlohmann::json FrameCostSummary();
+  /// Starts a new window of frame costs (a level's, say), ending the one before.
+  static void StartFrameCostWindow();
+  /// Mean, 99th percentile and maximum of the frame costs since the window started.
+  static nlohmann::json FrameCostWindowSummary();
   /// Records what one rendered frame cost: draw calls, triangles and the render phase's CPU
   /// time [Units: ms].
   static void AddRenderedFrame(int drawCalls, int triangles, double cpuMs);
@@ -26,9 +29,13 @@ class RunReport {
   static void Reset();
 
  private:
-  struct RenderedFrames {
-    std::vector<double> drawCalls, triangles, cpuMs;
+  // Tallies, not lists: a run of a thousand levels keeps the memory of its first.
+  struct FrameCosts {
+    CostTally run, window;
   };
-  static std::vector<double>& Costs();
+  struct RenderedFrames {
+    CostTally drawCalls, triangles, cpuMs;
+  };
+  static FrameCosts& Costs();
   static RenderedFrames& Rendered();
 };
