@@ -17,6 +17,7 @@
 #include "flow/LevelManager.h"
 #include "persistence/LevelData.h"
 #include "platform/app/RunReport.h"
+#include "platform/core/ProcessMemory.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
@@ -41,6 +42,17 @@ constexpr float kSwingPeriod = 2.4f;
 constexpr float kDegrees = 57.2957795f;
 // How close across the course the runner must pass a key to take it [Units: m].
 constexpr float kKeyReach = 0.6f;
+// Memory is sampled every this many frames: twice a second, at a cost the frame cannot see.
+constexpr int kMemorySampleFrames = 30;
+
+// Indices of the unlocked entries of a stored state list.
+std::vector<int> Unlocked(const std::vector<int>& states) {
+  std::vector<int> out;
+  for (size_t i = 0; i < states.size(); ++i) {
+    if (states[i] != 0) out.push_back(static_cast<int>(i));
+  }
+  return out;
+}
 
 // The arms of each turning kind, told by the trap's name: their number and length [Units: m].
 LaneSweep SweepOf(const std::string& name) {
@@ -61,15 +73,23 @@ LaneSweep SweepOf(const std::string& name) {
 void AutoplayBot::Pump() {
   GameManager* gm = FindObjectOfType<GameManager>();
   if (!gm) return;
+  SampleMemory();
   switch (phase_) {
     case Phase::WaitForLevel:
       if (gm->gameStates != GameStates::Play || !gm->playerController) break;
       if (WantsWardrobe()) {
         wardrobe_.Begin(wardrobeVisits_ % 2 == 0);
         ++wardrobeVisits_;
-        visitedAt_ = static_cast<int>(played_.size());
+        visitedAt_ = played_;
         readyAt_ = -1.0;
         phase_ = Phase::Wardrobe;
+        break;
+      }
+      if (WantsSettings()) {
+        settings_.Begin();
+        settingsAt_ = played_;
+        readyAt_ = -1.0;
+        phase_ = Phase::Settings;
         break;
       }
       if (readyAt_ < 0.0) readyAt_ = Time::time;
@@ -81,8 +101,14 @@ void AutoplayBot::Pump() {
       break;
     case Phase::Wardrobe:
       if (wardrobe_.Pump()) {
-        visitedWardrobe_ = true;
+        screensBefore_ += screensBefore_.empty() ? "wardrobe" : " wardrobe";
         wardrobeBought_ = wardrobe_.bought();
+        phase_ = Phase::WaitForLevel;
+      }
+      break;
+    case Phase::Settings:
+      if (settings_.Pump()) {
+        screensBefore_ += screensBefore_.empty() ? "settings" : " settings";
         phase_ = Phase::WaitForLevel;
       }
       break;
@@ -109,15 +135,25 @@ void AutoplayBot::Pump() {
 
 bool AutoplayBot::WantsWardrobe() const {
   if (wardrobeEvery <= 0 || once || !WardrobePlayer::CanBuy()) return false;
-  return visitedAt_ < 0 || static_cast<int>(played_.size()) - visitedAt_ >= wardrobeEvery;
+  return visitedAt_ < 0 || played_ - visitedAt_ >= wardrobeEvery;
+}
+
+bool AutoplayBot::WantsSettings() const {
+  if (settingsEvery <= 0 || once || played_ == 0) return false;
+  return settingsAt_ < 0 || played_ - settingsAt_ >= settingsEvery;
+}
+
+void AutoplayBot::SampleMemory() {
+  if (Time::frameCount % kMemorySampleFrames != 0) return;
+  peakResidentKiB_ = std::max(peakResidentKiB_, ProcessMemory::ResidentBytes() / 1024);
 }
 
 void AutoplayBot::BeginLevel(Player* runner) {
   runner_ = runner;
   current_ = Level{};
-  if (visitedWardrobe_) current_.screens = "wardrobe";
+  current_.screens = screensBefore_;
   current_.bought = wardrobeBought_;
-  visitedWardrobe_ = false;
+  screensBefore_.clear();
   wardrobeBought_.clear();
   LevelManager* lm = FindObjectOfType<LevelManager>();
   if (const SavedLevelData* layout = lm ? lm->FindCurrentLevelData() : nullptr) current_.layout = layout->name;
@@ -131,7 +167,7 @@ void AutoplayBot::BeginLevel(Player* runner) {
   key_ = FindObjectOfType<KeyCollect>();
   bomb_ = BombController::Instance ? BombController::Instance->gameObject() : nullptr;
   bombParent_ = bomb_ ? bomb_->transform()->parent() : nullptr;
-  firstFrameCost_ = RunReport::FrameCostCount();
+  RunReport::StartFrameCostWindow();
   runStart_ = Time::time;
   runnerHit_ = false;
   phase_ = Phase::Running;
@@ -300,8 +336,8 @@ void AutoplayBot::EndLevel(bool success) {
     current_.woken += woken_[i] ? 1 : 0;
     current_.knockedOut += knockedOut_[i] ? 1 : 0;
   }
-  current_.frameCost = RunReport::FrameCostSummary(firstFrameCost_);
-  played_.push_back(current_);
+  current_.frameCost = RunReport::FrameCostWindowSummary();
+  ++played_;
   retries_ = success ? 0 : retries_ + 1;
   if (pressed_) Input::PointerUp(PointerXFor(runner_ ? runner_->player->localPosition().x : bodyAtPress_), pressY_);
   pressed_ = false;
@@ -317,13 +353,13 @@ void AutoplayBot::EndLevel(bool success) {
   } else {
     panel_.Begin(skipAfterLosses > 0 && retries_ >= skipAfterLosses ? Choice::Skip : Choice::Retry);
   }
-  Report();
+  Report(true);
   phase_ = Phase::ResultPanel;
 }
 
 void AutoplayBot::NextLevelReady() {
   using Choice = ResultPanelPlayer::Choice;
-  Level& last = played_.back();
+  Level& last = current_;
   switch (panel_.choice()) {
     case Choice::PlainClaim: last.panel = "plain claim"; break;
     case Choice::VideoClaim: last.panel = "video claim"; break;
@@ -338,12 +374,18 @@ void AutoplayBot::NextLevelReady() {
   last.coinsAfter = LevelData::playerCoinCount;
   last.keysAfter = LevelData::totalCollectedKeyCount;
   last.levelAfter = LevelData::uILevelIndex;
+  last.skinsAfter = Unlocked(LevelData::skinStates);
+  last.themesAfter = Unlocked(LevelData::themeStates);
+  last.skinAfter = LevelData::selectedSkinIndex;
+  last.themeAfter = LevelData::selectedThemeIndex;
+  last.peakResidentKiB = std::max(peakResidentKiB_, ProcessMemory::ResidentBytes() / 1024);
+  peakResidentKiB_ = 0;
   LevelManager* lm = FindObjectOfType<LevelManager>();
   if (const SavedLevelData* layout = lm ? lm->FindCurrentLevelData() : nullptr) last.layoutAfter = layout->name;
   // A skipped level is behind the player like a won one.
   if (panel_.choice() == Choice::Skip) retries_ = 0;
-  Report();
-  if (once || (levels > 0 && static_cast<int>(played_.size()) >= levels)) {
+  Report(false);
+  if (once || (levels > 0 && played_ >= levels)) {
     phase_ = Phase::Done;
     Application::Quit();
     return;
@@ -351,29 +393,43 @@ void AutoplayBot::NextLevelReady() {
   phase_ = Phase::WaitForLevel;
 }
 
-void AutoplayBot::Report() const {
-  nlohmann::json list = nlohmann::json::array();
-  int won = 0;
-  for (const Level& l : played_) {
-    won += l.success ? 1 : 0;
-    list.push_back({{"layout", l.layout},
-                    {"result", l.success ? "Success" : "Fail"},
-                    {"time", l.time},
-                    {"chasersWoken", l.woken},
-                    {"chasersKnockedOut", l.knockedOut},
-                    {"bombFired", l.bombFired},
-                    {"knockedBack", l.knockedBack},
-                    {"knockedBackAt", l.knockedBackAt},
-                    {"frameCost", l.frameCost},
-                    {"panel", l.panel},
-                    {"watchedVideo", l.watchedVideo},
-                    {"screens", l.screens},
-                    {"bought", l.bought},
-                    {"keptSkin", l.keptSkin},
-                    {"coinsAfter", l.coinsAfter},
-                    {"keysAfter", l.keysAfter},
-                    {"levelAfter", l.levelAfter},
-                    {"layoutAfter", l.layoutAfter}});
+nlohmann::json AutoplayBot::Entry() const {
+  const Level& l = current_;
+  return {{"layout", l.layout},
+          {"result", l.success ? "Success" : "Fail"},
+          {"time", l.time},
+          {"chasersWoken", l.woken},
+          {"chasersKnockedOut", l.knockedOut},
+          {"bombFired", l.bombFired},
+          {"knockedBack", l.knockedBack},
+          {"knockedBackAt", l.knockedBackAt},
+          {"frameCost", l.frameCost},
+          {"panel", l.panel},
+          {"watchedVideo", l.watchedVideo},
+          {"screens", l.screens},
+          {"bought", l.bought},
+          {"keptSkin", l.keptSkin},
+          {"coinsAfter", l.coinsAfter},
+          {"keysAfter", l.keysAfter},
+          {"levelAfter", l.levelAfter},
+          {"layoutAfter", l.layoutAfter},
+          {"skinsAfter", l.skinsAfter},
+          {"themesAfter", l.themesAfter},
+          {"skinAfter", l.skinAfter},
+          {"themeAfter", l.themeAfter},
+          {"peakResidentKiB", l.peakResidentKiB}};
+}
+
+void AutoplayBot::Report(bool ended) {
+  // One entry added or mended per call: a run of a thousand levels never rebuilds the list.
+  nlohmann::json& section = RunReport::Data()["autoplay"];
+  nlohmann::json& list = section["levels"];
+  if (!list.is_array()) list = nlohmann::json::array();
+  if (ended || list.empty()) {
+    list.push_back(Entry());
+  } else {
+    list.back() = Entry();
   }
-  RunReport::Data()["autoplay"] = {{"levels", list}, {"played", played_.size()}, {"won", won}};
+  section["played"] = played_;
+  section["won"] = won_;
 }

@@ -4,8 +4,9 @@
 // of traps and chasers it sees ahead, notes each level's result, and answers the result panel
 // by its buttons (claims plain or by video after a win, retries or skips by video after a loss,
 // and plays the chest room when it opens) until it has played enough. Between levels, now and
-// then, it buys in the wardrobe. Keys on its way draw it where nothing worse is near. Results go
-// to the run report under "autoplay".
+// then, it buys in the wardrobe and looks at the settings. Keys on its way draw it where
+// nothing worse is near. Each level goes to the run report under "autoplay" as it ends, with
+// the progress it left and the most memory the process held meanwhile.
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,6 +15,7 @@
 
 #include "autoplay/LaneChooser.h"
 #include "autoplay/ResultPanelPlayer.h"
+#include "autoplay/SettingsPlayer.h"
 #include "autoplay/WardrobePlayer.h"
 #include "platform/core/Ref.h"
 
@@ -46,12 +48,14 @@ class AutoplayBot {
   /// A level that can afford a wardrobe item is preceded by a visit, at most once every this
   /// many levels [0: never].
   int wardrobeEvery = 3;
+  /// The settings are looked at before the second level and every this many after [0: never].
+  int settingsEvery = 4;
 
   /// One frame's input, called by the application after the frame's input was reset.
   void Pump();
 
  private:
-  enum class Phase { WaitForLevel, Wardrobe, Running, ResultPanel, Done };
+  enum class Phase { WaitForLevel, Wardrobe, Settings, Running, ResultPanel, Done };
   struct Level {
     std::string layout;
     bool success = false;
@@ -67,7 +71,8 @@ class AutoplayBot {
     /// level was ready.
     std::string panel;
     bool watchedVideo = false;
-    /// The screens passed through: the wardrobe before the run, then the result's.
+    /// The screens passed through: the wardrobe and the settings before the run, then the
+    /// result's.
     std::string screens;
     /// What the wardrobe visit before the run bought ("skin 3", "theme 5"), if any.
     std::string bought;
@@ -78,10 +83,20 @@ class AutoplayBot {
     int keysAfter = 0;
     int levelAfter = 0;
     std::string layoutAfter;
+    /// Unlocked runner skins and platform themes, by index, and the ones worn.
+    std::vector<int> skinsAfter, themesAfter;
+    int skinAfter = 0, themeAfter = 0;
+    /// The most the process held in memory from the level's start to the next one's
+    /// [Units: KiB].
+    size_t peakResidentKiB = 0;
   };
 
   /// True when the wardrobe is to be visited before this level's run.
   bool WantsWardrobe() const;
+  /// True when the settings are to be looked at before this level's run.
+  bool WantsSettings() const;
+  /// Notes the memory held now, every few frames.
+  void SampleMemory();
   void BeginLevel(Player* runner);
   void Press();
   void Steer();
@@ -93,7 +108,10 @@ class AutoplayBot {
   /// The next level is ready: notes what the panel left in the progress record, and quits
   /// once enough levels are played.
   void NextLevelReady();
-  void Report() const;
+  /// The level's entry in the run report: a new one when it has just ended, else the last one
+  /// brought up to date.
+  void Report(bool ended);
+  nlohmann::json Entry() const;
   float PointerXFor(float bodyX) const;
   /// What stands in the runner's way: traps by their parts, and the chasers awake.
   std::vector<LaneSweep> SeeSweeps() const;
@@ -116,19 +134,23 @@ class AutoplayBot {
   Ref<KeyCollect> key_;
   Ref<GameObject> bomb_;
   Transform* bombParent_ = nullptr;
+  /// The level being played, or the one whose result panel is up.
   Level current_;
-  std::vector<Level> played_;
-  size_t firstFrameCost_ = 0;
+  int played_ = 0;
   double runStart_ = 0.0;
   ResultPanelPlayer panel_;
   WardrobePlayer wardrobe_;
+  SettingsPlayer settings_;
+  /// Levels played when the settings were last looked at [-1: never].
+  int settingsAt_ = -1;
   int wardrobeVisits_ = 0;
   /// Levels played when the wardrobe was last visited [-1: never].
   int visitedAt_ = -1;
-  /// The wardrobe was visited before the coming run, and what it bought.
-  bool visitedWardrobe_ = false;
+  /// The screens visited before the coming run, and what the wardrobe bought.
+  std::string screensBefore_;
   std::string wardrobeBought_;
   int won_ = 0;
+  size_t peakResidentKiB_ = 0;
   int reveals_ = 0;
   /// When the level was first seen ready, and how many runs in a row were lost.
   double readyAt_ = -1.0;

@@ -7,9 +7,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "platform/input/Input.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
 #include "ui/SkinManager.h"
 #include "ui/UIManager.h"
 
@@ -34,48 +31,34 @@ void WardrobePlayer::Begin(bool preferSkins) {
   wallStart_ = std::chrono::steady_clock::now();
   coinsBefore_ = LevelData::playerCoinCount;
   UIManager* ui = UIManager::Instance();
-  if (ui && ui->inventory) Tap(ui->inventory);
+  if (ui) tap_.Press(ui->inventory);
   opened_ = true;
 }
 
 double WardrobePlayer::Elapsed() const { return Time::unscaledTime - startedAt_; }
-
-void WardrobePlayer::Tap(GameObject* root) {
-  Button* button = root ? root->GetComponentInChildren<Button>() : nullptr;
-  if (!button) return;
-  const Rect r = button->GetComponent<RectTransform>()->screenRect();
-  tapX_ = r.x + r.width * 0.5f;
-  tapY_ = r.y + r.height * 0.5f;
-  Input::PointerDown(tapX_, tapY_);
-  fingerDown_ = true;
-}
 
 bool WardrobePlayer::Pump() {
   // The search steps wait on the wall clock: no faster than it while the wardrobe is open, so
   // the search has ended well before the close.
   const auto due = wallStart_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(Elapsed()));
   if (std::chrono::steady_clock::now() < due) std::this_thread::sleep_until(due);
-  if (fingerDown_) {
-    Input::PointerUp(tapX_, tapY_);
-    fingerDown_ = false;
-    return false;
-  }
+  if (tap_.Lift()) return false;
   SkinManager* w = SkinManager::Instance();
   if (!w) return true;
   if (closed_) return !w->skinCanvas->activeSelf();
   if (!turned_ && Elapsed() >= kTabAt) {
     turned_ = true;
-    if (w->selectedTabIndex != page_) Tap(w->TabButtons.at(static_cast<size_t>(page_)));
+    if (w->selectedTabIndex != page_) tap_.Press(w->TabButtons.at(static_cast<size_t>(page_)));
   } else if (!unlocked_ && Elapsed() >= kUnlockAt) {
     unlocked_ = true;
-    Tap(w->UnlockButton);
+    tap_.Press(w->UnlockButton);
   } else if (unlocked_ && Elapsed() >= kVisitSeconds && !w->isSearcing) {
     if (LevelData::playerCoinCount < coinsBefore_) {
       bought_ = std::string(page_ == SkinManager::kSkinPage ? "skin " : "theme ") +
                 std::to_string(w->SkinIcons[static_cast<size_t>(page_)].selectedItemIndex);
     }
     closed_ = true;
-    Tap(CloseButton(*w));
+    tap_.Press(CloseButton(*w));
   }
   return false;
 }

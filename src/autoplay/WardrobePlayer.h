@@ -7,7 +7,7 @@
 #include <chrono>
 #include <string>
 
-class GameObject;
+#include "autoplay/ButtonTap.h"
 
 class WardrobePlayer {
  public:
@@ -28,16 +28,13 @@ class WardrobePlayer {
   const std::string& bought() const { return bought_; }
 
  private:
-  /// A two-frame tap at the centre of the object's button.
-  void Tap(GameObject* button);
   double Elapsed() const;
 
   int page_ = 0;
   double startedAt_ = 0.0;
   std::chrono::steady_clock::time_point wallStart_;
   bool opened_ = false, turned_ = false, unlocked_ = false, closed_ = false;
-  bool fingerDown_ = false;
-  float tapX_ = 0.0f, tapY_ = 0.0f;
+  ButtonTap tap_;
   int coinsBefore_ = 0;
   std::string bought_;
 };

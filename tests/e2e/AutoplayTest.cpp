@@ -123,7 +123,7 @@ TEST_F(AutoplayTest, TenLevelsInARowThroughTheResultPanelsAgreeWithTheStore) {
   int level = 1;
   bool claimedByVideo = false;
   std::string bought;
-  int reveals = 0, kept = 0, skinsBought = 0;
+  int reveals = 0, kept = 0, skinsBought = 0, settingsVisits = 0;
   for (size_t i = 0; i < levels.size(); ++i) {
     const auto& l = levels[i];
     SCOPED_TRACE("level " + std::to_string(i) + ": " + l.dump());
@@ -136,7 +136,9 @@ TEST_F(AutoplayTest, TenLevelsInARowThroughTheResultPanelsAgreeWithTheStore) {
     claimedByVideo |= panel == "video claim" && l["watchedVideo"] == true;
     // Once it can afford one, the bot buys a wardrobe item before the run.
     const std::string item = l["bought"];
-    EXPECT_EQ(item.empty(), std::string(l["screens"]).rfind("wardrobe", 0) != 0) << "a visit that bought shows the wardrobe first";
+    const std::string screens = l["screens"];
+    EXPECT_EQ(item.empty(), screens.rfind("wardrobe", 0) != 0) << "a visit that bought shows the wardrobe first";
+    settingsVisits += screens.find("settings") != std::string::npos ? 1 : 0;
     if (!item.empty()) {
       EXPECT_GE(coins, 600) << "it buys only what it can afford";
       coins -= 600;
@@ -157,6 +159,7 @@ TEST_F(AutoplayTest, TenLevelsInARowThroughTheResultPanelsAgreeWithTheStore) {
     EXPECT_TRUE(revealed || l["keptSkin"] == false);
   }
   EXPECT_TRUE(claimedByVideo) << "the bot claims by video too";
+  EXPECT_GE(settingsVisits, 2) << "the bot looks at the settings now and then";
   // A quarter of the skin bar per won level: the fourth win opens the reveal; the bot keeps
   // the first skin by video.
   EXPECT_GE(reveals, 1);
@@ -180,4 +183,13 @@ TEST_F(AutoplayTest, TenLevelsInARowThroughTheResultPanelsAgreeWithTheStore) {
   int unlocked = 0;
   for (const auto& state : progress["skinStates"]) unlocked += state.get<int>();
   EXPECT_EQ(unlocked, 1 + kept + skinsBought) << "the first skin, each one kept and each one bought";
+  std::vector<int> skins;
+  for (size_t i = 0; i < progress["skinStates"].size(); ++i) {
+    if (progress["skinStates"][i] == 1) skins.push_back(static_cast<int>(i));
+  }
+  EXPECT_EQ(levels.back()["skinsAfter"], skins);
+  EXPECT_EQ(levels.back()["skinAfter"], skin);
+  // Each visit to the settings turns both switches off and on again.
+  EXPECT_EQ(progress["isHapticOpen"], true);
+  EXPECT_EQ(progress["isSoundOpen"], true);
 }
