@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -193,4 +194,6 @@ TEST_F(CarelessHands, NoPressOnAnyScreenBreaksTheGamesInvariants) {
   }
   EXPECT_GE(played, total);
   EXPECT_GE(LevelData::uILevelIndex, 1);
+  std::printf("figures: %.0f s of random hands over %d runs of the game, level %d reached, %d coins\n", played, runs, LevelData::uILevelIndex,
+              LevelData::playerCoinCount);
 }

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <random>
@@ -115,6 +116,8 @@ TEST(KillLoop, NothingCommittedIsLostOrCorruptedWhenTheGameIsKilledAtRandomMomen
     EXPECT_TRUE(keys >= 0 && keys <= 2) << when << ": " << keys << " keys";
     last = std::move(now);
   }
+  std::printf("figures: %d kills survived, level %d reached, %d coins, the store whole after each\n", Kills(), last.Int("UILevelIndex", 1),
+              last.Int("PlayerCoinCount", 0));
   // Every kill after a saved result follows a won or lost level; over a few, the bot wins one.
   if (Kills() >= 4) {
     EXPECT_GT(last.Int("UILevelIndex", 1), 1) << "the bot never won a level between the kills";
