@@ -107,6 +107,16 @@ bool AudioMixer::muted() const {
   return muted_;
 }
 
+void AudioMixer::SetPaused(bool paused) {
+  std::lock_guard lock(mutex_);
+  paused_ = paused;
+}
+
+bool AudioMixer::paused() const {
+  std::lock_guard lock(mutex_);
+  return paused_;
+}
+
 void AudioMixer::SetMasterVolume(float volume) {
   std::lock_guard lock(mutex_);
   masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
@@ -117,6 +127,7 @@ void AudioMixer::Mix(float* out, int frames) {
   const size_t count = static_cast<size_t>(frames);
   std::fill(out, out + 2 * count, 0.0f);
   std::lock_guard lock(mutex_);
+  if (paused_) return;
   for (Voice& v : voices_) {
     const auto& samples = v.clip->samples;
     size_t n = std::min(count, samples.size() - v.position);

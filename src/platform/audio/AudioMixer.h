@@ -45,6 +45,10 @@ class AudioMixer {
   bool muted() const;
   /// [Limit: 0..1]
   void SetMasterVolume(float volume);
+  /// Paused output is silent and holds every voice and layer where it is, to go on from there
+  /// at the resume; sounds started meanwhile wait for it too.
+  void SetPaused(bool paused);
+  bool paused() const;
 
   /// A layer's gain moves at most this much per second, so changes never click [Units: 1/s].
   static constexpr float kLoopGlide = 2.0f;
@@ -75,5 +79,6 @@ class AudioMixer {
   std::vector<Voice> voices_;
   std::vector<Loop> loops_;
   bool muted_ = false;
+  bool paused_ = false;
   float masterVolume_ = 1.0f;
 };

@@ -48,6 +48,8 @@ class AudioSystem final : public EngineSystem {
   bool muted() const { return mixer_->muted(); }
   /// The player's volume, over everything [Limit: 0..1]; 1 until the application sets it.
   void SetVolume(float volume) { mixer_->SetMasterVolume(volume); }
+  /// The sound stands still while the game does.
+  void Paused(bool paused) override { mixer_->SetPaused(paused); }
 
   bool hasDevice() const;
   AudioMixer& mixer() { return *mixer_; }

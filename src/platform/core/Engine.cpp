@@ -490,6 +490,12 @@ void Engine::SendApplicationFocus(bool focused) {
   ForEachListener(Behaviour::kApplicationFocus, [focused](Behaviour* b) { b->OnApplicationFocus(focused); });
 }
 
+void Engine::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  for (auto& system : systems_) system->Paused(paused);
+}
+
 void Engine::SendApplicationPause(bool paused) {
   ForEachListener(Behaviour::kApplicationPause, [paused](Behaviour* b) { b->OnApplicationPause(paused); });
 }

@@ -40,8 +40,8 @@ class Engine {
   void RunFrame(float unscaledDelta);
 
   /// Pauses the game, as a pause screen does: work posted by other threads, scene steps and
-  /// routines wait for the resume.
-  void SetPaused(bool paused) { paused_ = paused; }
+  /// routines wait for the resume. The systems hear of each change.
+  void SetPaused(bool paused);
   bool paused() const { return paused_; }
 
   /// Phase 1 of every frame; set by the application.

@@ -13,4 +13,6 @@ class EngineSystem {
   virtual void AnimationUpdate(float /*dt*/) {}
   /// After LateUpdate: draw the frame (window applications only).
   virtual void Render() {}
+  /// The engine was paused or resumed: game time stopped, or goes on.
+  virtual void Paused(bool /*paused*/) {}
 };

@@ -60,6 +60,22 @@ TEST(AudioMixer, MuteSilencesPlayingVoicesAndRefusesNewOnes) {
   EXPECT_FLOAT_EQ(out[2 * 40], 0.0f);
 }
 
+TEST(AudioMixer, PauseHoldsVoicesAndLayersWhereTheyAreUntilTheResume) {
+  AudioMixer m(1000);
+  m.AddSound("ramp", AudioClip{{0.1f, 0.2f, 0.3f, 0.4f}, 1000});
+  m.AddSound("hum", Flat(0.1f, 10));
+  m.Play("ramp");
+  m.PlayLoop("hum", 0.5f);
+  Pull(m, 1);
+  m.SetPaused(true);
+  EXPECT_TRUE(m.paused());
+  for (float s : Pull(m, 500)) EXPECT_EQ(s, 0.0f);
+  m.SetPaused(false);
+  // The ramp goes on from its second sample, the layer from the gain it had reached.
+  const float step = AudioMixer::kLoopGlide / 1000.0f;
+  EXPECT_FLOAT_EQ(Pull(m, 1)[0], 0.2f + 0.1f * 2 * step);
+}
+
 TEST(AudioMixer, LoudSumsStayInsideFullScaleAndKeepTheirOrder) {
   AudioMixer m(1000);
   m.AddSound("loud", Flat(0.9f, 10));

@@ -48,4 +48,9 @@ TEST(AudioSystem, WithoutADriverTheMixerStillMixes) {
   for (float s : out) peak = std::max(peak, std::fabs(s));
   EXPECT_GT(peak, 0.3f);
   EXPECT_LT(peak, 1.0f);
+  // The sound stands still while the game is paused.
+  engine.SetPaused(true);
+  EXPECT_TRUE(audio.mixer().paused());
+  engine.SetPaused(false);
+  EXPECT_FALSE(audio.mixer().paused());
 }
