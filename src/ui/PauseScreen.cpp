@@ -34,6 +34,11 @@ void PauseScreen::Open() {
   if (!panel) return;
   openedByBlur_ = false;
   ShowSound();
+  UIManager* ui = UIManager::Instance();
+  if (ui && ui->tutorialPanel && ui->tutorialPanel->activeSelf()) {
+    hiddenHint_ = ui->tutorialPanel;
+    hiddenHint_->SetActive(false);
+  }
   panel->SetActive(true);
   Engine::Current().SetPaused(true);
 }
@@ -41,6 +46,8 @@ void PauseScreen::Open() {
 void PauseScreen::Resume() {
   openedByBlur_ = false;
   if (panel) panel->SetActive(false);
+  if (hiddenHint_) hiddenHint_->SetActive(true);
+  hiddenHint_ = nullptr;
   Engine::Current().SetPaused(false);
 }
 

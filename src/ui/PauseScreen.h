@@ -37,6 +37,9 @@ class PauseScreen final : public Behaviour {
 
  private:
   void ShowSound();
+  /// The HUD's "hold & drag" hint, hidden while the screen is up (its buttons stand over it
+  /// and the hint does not apply), when it was showing at the open.
+  Ref<GameObject> hiddenHint_;
   /// The screen opened because the window lost its focus, not at the player's request.
   bool openedByBlur_ = false;
 };

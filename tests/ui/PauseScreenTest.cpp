@@ -11,6 +11,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 #include "services/AdRig.h"
+#include "ui/UIManager.h"
 
 namespace {
 // Counts the frames in which the game itself ran.
@@ -53,9 +54,12 @@ TEST(PauseScreenTest, EscOrStartPausesGameTimeAndASecondPressResumes) {
     SCOPED_TRACE(static_cast<int>(key));
     PauseRig rig;
     rig.Frames(3);
+    GameObject* hint = UIManager::Instance()->tutorialPanel;
+    ASSERT_TRUE(hint->activeSelf());
     rig.Press(key);
     ASSERT_TRUE(rig.pause->isOpen());
     EXPECT_TRUE(rig.engine.paused());
+    EXPECT_FALSE(hint->activeSelf()) << "the pause buttons stand where the run's hint is";
     EXPECT_TRUE(rig.StandsStill());
     const double unscaled = Time::unscaledTime;
     rig.Frames(1);
@@ -64,6 +68,7 @@ TEST(PauseScreenTest, EscOrStartPausesGameTimeAndASecondPressResumes) {
     rig.Press(key);
     EXPECT_FALSE(rig.pause->isOpen());
     EXPECT_FALSE(rig.engine.paused());
+    EXPECT_TRUE(hint->activeSelf());
     const double time = Time::time;
     const int updates = rig.ticker->updates;
     rig.Frames(10);
