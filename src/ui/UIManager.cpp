@@ -201,12 +201,16 @@ void UIManager::PopIn(GameObject* target, float delay, float animTime) {
 }
 
 void UIManager::SetSuccess() {
-  StartRoutine(RunAfter(kPanelDelaySeconds, [this] {
+  // The level's share of the skin bar (never past full) is committed with the win, not when
+  // the panel shows, so a game killed in between keeps it.
+  const float before = LevelData::fillBarAmount;
+  StoreFillBarAmount(std::min(before + levelFillAmount, 1.0f));
+  StartRoutine(RunAfter(kPanelDelaySeconds, [this, before] {
     for (GameObject* go : {successText, moneyButton_Ad, moneyButton}) {
       if (go) go->transform()->SetLocalScale(Vector3::zero());
     }
     SetSuccessPanel(true);
-    OpenFillBar();
+    OpenFillBar(before);
     // A copy: a listener may add listeners.
     std::vector<std::function<void()>> shown = onSuccessPanelShown;
     for (auto& listener : shown) {
@@ -339,12 +343,10 @@ void UIManager::StoreFillBarAmount(float amount) {
   GameManager::SaveProgress();
 }
 
-void UIManager::OpenFillBar() {
-  const float before = LevelData::fillBarAmount;
+void UIManager::OpenFillBar(float before) {
   if (fillBarHolder) fillBarHolder->SetLocalScale(Vector3::zero());
   if (frontImage) frontImage->fillAmount = before;
   if (amountText) amountText->text = FillCaption(before);
-  StoreFillBarAmount(std::min(before + levelFillAmount, 1.0f));
   if (fillBarHolder) StartRoutine(ScaleTo(fillBarHolder, Vector3::one(), kFillBarPopSeconds, [this] { RestartFillBar(nullptr); }));
 }
 

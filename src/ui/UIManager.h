@@ -199,9 +199,9 @@ class UIManager : public Singleton::Singleton<UIManager> {
   /// time, then runs `onComplete` (none: nothing). The first frame shows the start scale.
   Routine ScaleTo(Transform* target, Vector3 finalScale, float animTime, std::function<void()> onComplete = nullptr);
 
-  /// The success panel opens: the bar pops in at the stored amount, which grows by this level's
-  /// share (never past 1) and is committed; then the bar fills to it.
-  void OpenFillBar();
+  /// The success panel opens: the bar pops in at `before`, the amount before this level's
+  /// share was added, and fills to the stored amount.
+  void OpenFillBar(float before);
   /// Animates the bar's fill from where it is to the stored amount over animTime, then runs
   /// `action` (none: nothing). Start it through RestartFillBar, so only one runs.
   Routine FillBar(std::function<void()> action);

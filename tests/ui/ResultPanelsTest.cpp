@@ -509,6 +509,9 @@ TEST_F(ResultPanelsTest, ANearlyFullBarStopsAtFullAndAClaimEndingMidFillFinishes
          LevelData::fillBarAmount = 0.9f;
          EndRun(GameStates::Success);
        }},
+      {0.2, [&] {
+         EXPECT_EQ(Committed("FillBarAmount"), "1") << "the share is committed with the win: a game killed before the panel keeps it";
+       }},
       {2.05, [&] {
          EXPECT_EQ(BarCaption(), "%90 OPEN") << "the bar pops in at the amount before this level";
          EXPECT_EQ(LevelData::fillBarAmount, 1.0f) << "0.9 and a quarter is a full bar, no more";
