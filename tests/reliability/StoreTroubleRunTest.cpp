@@ -13,10 +13,12 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -74,15 +76,21 @@ class HeldLock : public Trouble {
 // The folder and the store's files, the game's open ones included, refuse every write.
 class Frozen : public Trouble {
  public:
+  std::string Prepare(const fs::path& data) override {
+    fs::create_directories(data);
+    return ReadOnlyFolder(data).Immutable() ? "" : kCannot;
+  }
   std::string Begin(const fs::path& data) override {
     folder_.emplace(data, std::vector<std::string>{"runaway.db", "runaway.db-wal", "runaway.db-shm"});
     if (folder_->Immutable()) return "";
     folder_.reset();
-    return "the immutable flag cannot be set here (it needs root and a file system that has it); file modes do not stop open files";
+    return kCannot;
   }
   void End() override { folder_.reset(); }
 
  private:
+  static constexpr const char* kCannot =
+      "the immutable flag cannot be set here (it needs root and a file system that has it), and file modes do not stop open files";
   std::optional<ReadOnlyFolder> folder_;
 };
 
@@ -176,6 +184,10 @@ TEST_P(StoreTroubleRun, TheGamePlaysOnSaysItCannotSaveAndCommitsOnceTheStoreIsBa
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status << ":\n" << game.output().substr(bit);
   const auto saved = LastSaved(game.output().substr(ended));
   ASSERT_TRUE(saved) << "no progress saved after the store came back:\n" << game.output().substr(bit);
+  // The log of the run in the data folder, for a bug report, tells of the recovery too.
+  std::stringstream log;
+  log << std::ifstream(data / "runaway.log").rdbuf();
+  EXPECT_NE(log.str().find(kSavedAgain), std::string::npos) << "runaway.log:\n" << log.str();
   const Snapshot after = ReadStore(store);
   EXPECT_EQ(after.integrity, "ok");
   EXPECT_EQ(after.Int("UILevelIndex", -1), saved->first);
