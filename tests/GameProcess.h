@@ -36,19 +36,19 @@ class GameProcess {
   GameProcess& operator=(const GameProcess&) = delete;
 
   bool started() const { return pid_ > 0; }
-  /// Reads the output until it shows `marker` (empty: none), the output ends, or `limit` has
-  /// passed; true when the marker shows.
-  bool ReadUntil(const std::string& marker, std::chrono::milliseconds limit) {
+  /// Reads the output until it shows `marker` (empty: none) at or after `from`, the output ends,
+  /// or `limit` has passed; true when the marker shows.
+  bool ReadUntil(const std::string& marker, std::chrono::milliseconds limit, size_t from = 0) {
     const auto end = std::chrono::steady_clock::now() + limit;
     char buf[4096];
-    while (out_ >= 0 && std::chrono::steady_clock::now() < end && (marker.empty() || output_.find(marker) == std::string::npos)) {
+    while (out_ >= 0 && std::chrono::steady_clock::now() < end && (marker.empty() || output_.find(marker, from) == std::string::npos)) {
       pollfd ready{out_, POLLIN, 0};
       if (::poll(&ready, 1, 10) <= 0) continue;
       const ssize_t n = ::read(out_, buf, sizeof buf);
       if (n <= 0) break;
       output_.append(buf, static_cast<size_t>(n));
     }
-    return !marker.empty() && output_.find(marker) != std::string::npos;
+    return !marker.empty() && output_.find(marker, from) != std::string::npos;
   }
   /// Kills the process with SIGKILL (once) and returns its wait status.
   int Kill() {
@@ -59,6 +59,20 @@ class GameProcess {
     }
     if (out_ >= 0) ::close(out_), out_ = -1;
     return status_;
+  }
+  /// Asks the process to quit (SIGTERM), as a desktop session ending does, and reads its output
+  /// to the end; kills it when it is still running after `limit`. Returns its wait status.
+  int Quit(std::chrono::milliseconds limit) {
+    if (pid_ <= 0) return status_;
+    const auto end = std::chrono::steady_clock::now() + limit;
+    ::kill(pid_, SIGTERM);
+    ReadUntil("", limit);
+    while (::waitpid(pid_, &status_, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() >= end) return Kill();
+      ::usleep(10000);
+    }
+    pid_ = -1;
+    return Kill();
   }
   const std::string& output() const { return output_; }
 

@@ -4,7 +4,6 @@
 // reached, the unlocked skins and themes. Coins never go below zero, and only fall by the
 // price of what was unlocked. RUNAWAY_KILLS sets the number of kills (scripts/soak: 200).
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -16,54 +15,12 @@
 #include <vector>
 
 #include "GameProcess.h"
+#include "StoreSnapshot.h"
 #include "TempFolder.h"
 #include "TestPaths.h"
-#include "persistence/Base64.h"
 
 namespace {
 constexpr int kUnlockPrice = 600;
-
-struct Snapshot {
-  std::string integrity;
-  std::map<std::string, std::string> values;
-
-  int Int(const std::string& key, int fallback) const {
-    auto it = values.find(key);
-    return it == values.end() ? fallback : std::stoi(it->second);
-  }
-  /// Unlocked entries of a stored state array (1 byte tag, then 4-byte little-endian ints).
-  std::vector<bool> Unlocked(const std::string& key) const {
-    std::vector<bool> out;
-    auto it = values.find(key);
-    if (it == values.end()) return out;
-    auto bytes = Base64::Decode(it->second);
-    if (!bytes || bytes->empty()) return out;
-    for (size_t i = 1; i + 3 < bytes->size(); i += 4) out.push_back((*bytes)[i] != 0);
-    return out;
-  }
-};
-
-Snapshot Read(const std::string& path) {
-  Snapshot s;
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-    s.integrity = "cannot open";
-    sqlite3_close(db);
-    return s;
-  }
-  auto each = [&](const char* sql, auto row) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) return;
-    while (sqlite3_step(st) == SQLITE_ROW) row(st);
-    sqlite3_finalize(st);
-  };
-  each("PRAGMA integrity_check", [&](sqlite3_stmt* st) { s.integrity += reinterpret_cast<const char*>(sqlite3_column_text(st, 0)); });
-  each("SELECT key, value FROM prefs", [&](sqlite3_stmt* st) {
-    s.values[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-  });
-  sqlite3_close(db);
-  return s;
-}
 
 int NewlyUnlocked(const std::vector<bool>& before, const std::vector<bool>& after) {
   int n = 0;
@@ -99,7 +56,7 @@ TEST(KillLoop, NothingCommittedIsLostOrCorruptedWhenTheGameIsKilledAtRandomMomen
     ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill << ": the game ended by itself with " << status << ":\n" << game.output();
 
     const std::string when = "kill " + std::to_string(kill) + " " + std::to_string(delay) + " ms after " + (afterSave ? "the first save" : "the start");
-    Snapshot now = Read(store);
+    Snapshot now = ReadStore(store);
     if (now.values.empty() && last.values.empty()) continue;  // killed before its first save
     ASSERT_EQ(now.integrity, "ok") << when;
     EXPECT_GE(now.Int("UILevelIndex", 1), last.Int("UILevelIndex", 1)) << when << ": the level reached went back";

@@ -1,11 +1,14 @@
 #include "platform/prefs/PlayerPrefs.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -225,6 +228,16 @@ std::optional<std::string> MoveAside(const std::string& path, std::string& error
   return aside;
 }
 
+// SQLite writes the index of the write-ahead log through a memory map of "<path>-shm". Once that
+// file refuses writes (made immutable, its file system read-only), a write through the map kills
+// the process with SIGBUS instead of failing, and even a read or a close writes there. So the
+// connection is left alone while the file refuses. Returns why it refuses, or nothing.
+std::optional<std::string> SharedMemoryRefusal(const std::string& path) {
+  const std::string shm = path + "-shm";
+  if (::access(shm.c_str(), W_OK) == 0 || errno == ENOENT) return std::nullopt;
+  return shm + " cannot be written: " + std::strerror(errno);
+}
+
 size_t PendingCount() {
   const Store& s = S();
   return s.pending.size() + (s.pendingClear ? 1 : 0);
@@ -427,7 +440,12 @@ void PlayerPrefs::Close() {
   if (HasUnsavedChanges() && !Save()) {
     Log::Error("Preference store " + s.path + " closed with " + Changes(PendingCount()) + " that could not be saved.");
   }
-  if (s.db) sqlite3_close(s.db);
+  if (s.db) {
+    // A close checkpoints the log, writing its index; without that the log keeps every commit
+    // for the next launch.
+    if (SharedMemoryRefusal(s.path)) sqlite3_db_config(s.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(s.db);
+  }
   std::string path = s.path;
   s = Store{};
   s.path = path;
@@ -487,6 +505,10 @@ bool PlayerPrefs::Save() {
     }
     sqlite3_busy_timeout(s.db, kSaveBusyMs);
     Configure(s.db);
+  }
+  if (auto refusal = SharedMemoryRefusal(s.path)) {
+    ReportFailedSave(*refusal);
+    return false;
   }
   auto [rc, reason] = CommitPending();
   if (rc != SQLITE_OK) {

@@ -1,17 +1,14 @@
 // The preference store when its file is in trouble: locked by another process, in a read-only
 // folder, damaged in ways reads do not see, or holding malformed numbers.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
 #include <sqlite3.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "ReadOnlyFolder.h"
 #include "TempStore.h"
 
 namespace fs = std::filesystem;
@@ -65,50 +62,6 @@ class StoreTrouble : public StoreFolder {
     PlayerPrefs::Close();
     ASSERT_TRUE(PlayerPrefs::Open(path));
   }
-};
-
-// Makes a folder refuse new files while it lives: by its mode, or, for root (whom modes do not
-// stop), by the file system's immutable flag.
-class ReadOnlyFolder {
- public:
-  explicit ReadOnlyFolder(const fs::path& dir) : dir_(dir) {
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-    if (Refuses()) return;
-    fd_ = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
-    int flags = 0;
-    if (fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
-      flags |= FS_IMMUTABLE_FL;
-      immutable_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-  }
-  ~ReadOnlyFolder() { Lift(); }
-  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
-
-  bool Refuses() const {
-    fs::path probe = dir_ / "probe";
-    bool created = std::ofstream(probe).good();
-    std::error_code ec;
-    fs::remove(probe, ec);
-    return !created;
-  }
-  void Lift() {
-    if (immutable_) {
-      int flags = 0;
-      ::ioctl(fd_, FS_IOC_GETFLAGS, &flags);
-      flags &= ~FS_IMMUTABLE_FL;
-      ::ioctl(fd_, FS_IOC_SETFLAGS, &flags);
-      immutable_ = false;
-    }
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-    fs::permissions(dir_, fs::perms::owner_all);
-  }
-
- private:
-  fs::path dir_;
-  int fd_ = -1;
-  bool immutable_ = false;
 };
 
 }  // namespace
@@ -171,6 +124,35 @@ TEST_F(StoreTrouble, AReadOnlyFolderIsReadAsItIsAndSavedOnceItCanBeWritten) {
   EXPECT_TRUE(PlayerPrefs::Save());
   Relaunch();
   EXPECT_EQ(PlayerPrefs::GetInt("PlayerCoinCount"), 1500);
+}
+
+// Root is not stopped by modes, but the immutable flag stops even writes through the memory map
+// SQLite keeps of the write-ahead log's index: a save or a close must fail, not kill the game.
+TEST_F(StoreTrouble, AStoreFrozenWhileOpenRefusesSavesAndClosesKeepingWhatWasCommitted) {
+  const std::vector<std::string> files = {"save.db", "save.db-wal", "save.db-shm"};
+  ASSERT_TRUE(PlayerPrefs::Open(path));
+  PlayerPrefs::SetInt("PlayerCoinCount", 1234);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  {
+    ReadOnlyFolder frozen(dir, files);
+    if (!frozen.Immutable()) GTEST_SKIP() << "the immutable flag cannot be set here (not root, or a file system without it)";
+    LogCapture log;
+    PlayerPrefs::SetInt("PlayerCoinCount", 1500);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot be saved right now"));
+    frozen.Lift();
+    EXPECT_TRUE(PlayerPrefs::Save());
+  }
+  {
+    ReadOnlyFolder frozen(dir, files);
+    PlayerPrefs::SetInt("PlayerCoinCount", 1600);
+    LogCapture log;
+    PlayerPrefs::Close();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "could not be saved"));
+  }
+  ASSERT_TRUE(PlayerPrefs::Open(path));
+  EXPECT_EQ(PlayerPrefs::GetInt("PlayerCoinCount"), 1500) << "the last commit before the close";
+  EXPECT_EQ(FilesMovedAside(), 0);
 }
 
 TEST_F(StoreTrouble, AStoreThatReadsButCannotBeWrittenIsKeptAsideAndItsValuesSeedAFreshOne) {
