@@ -103,6 +103,9 @@ std::string FirstNotFinite(Transform* t) {
 class CarelessHands : public TempFolderTest {
  protected:
   void SetUp() override {
+    // The event log and the remote configuration go beside the save, not into the folder the
+    // test runs in.
+    Application::SetPersistentDataPath(dir.c_str());
     ASSERT_TRUE(PlayerPrefs::Open((dir / "save.db").string()));
     Input::Reset();
     RunReport::Reset();
@@ -111,6 +114,7 @@ class CarelessHands : public TempFolderTest {
   void TearDown() override {
     FrameDriver::SetInputSource(nullptr);
     PlayerPrefs::Close();
+    Application::SetPersistentDataPath(".");
   }
 };
 }  // namespace
