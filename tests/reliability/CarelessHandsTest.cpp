@@ -170,7 +170,8 @@ TEST_F(CarelessHands, NoPressOnAnyScreenBreaksTheGamesInvariants) {
       int levelScenes = 0;
       for (int i = 0; i < SceneManager::sceneCount(); ++i) {
         Scene* scene = SceneManager::GetSceneAt(i);
-        levelScenes += scene->buildIndex() == 1;
+        // A level scene still loading stands beside the one it replaces until it is ready.
+        levelScenes += scene->buildIndex() == 1 && scene->isLoaded();
         for (GameObject* root : scene->GetRootGameObjects()) {
           if (std::string bad = FirstNotFinite(root->transform()); !bad.empty()) broken = when + bad + " holds a number that is not finite";
         }
