@@ -44,7 +44,7 @@ void DeveloperKeys::Update() {
   }
   if (Input::GetKeyDown(KeyCode::W) && InGameNotificationManager::instance) {
     InGameNotificationManager::instance->SendANoti(static_cast<NotiMessages>(nextToast_));
-    nextToast_ = (nextToast_ + 1) % (static_cast<int>(NotiMessages::NotEnoughKey) + 1);
+    nextToast_ = (nextToast_ + 1) % (static_cast<int>(NotiMessages::SavedAgain) + 1);
   }
 }
 

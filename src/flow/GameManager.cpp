@@ -20,12 +20,16 @@
 #include "services/FirebaseManager.h"
 #include "services/LocalNotiManager.h"
 #include "services/RateboxManager.h"
+#include "ui/InGameNotificationManager.h"
 #include "ui/KeyManager.h"
 #include "ui/SkinManager.h"
 #include "ui/UIManager.h"
 #include "ui/ResolutionManager.h"
 
+bool GameManager::saveFailing = false;
+
 void GameManager::Start() {
+  saveFailing = false;
   // The level manager loads the progress record, which every later step may read.
   if (LevelManager* levels = LevelManager::Instance()) levels->Init();
   if (UIManager* ui = UIManager::Instance()) ui->Init();
@@ -149,4 +153,9 @@ void GameManager::ReportSave(bool saved) {
   } else {
     Log::Warning("Progress not saved yet (" + progress + "): the store cannot be written right now; the game keeps it and tries again.");
   }
+  // Once per streak of failures, not at every retry.
+  if (saved == saveFailing && InGameNotificationManager::instance) {
+    InGameNotificationManager::instance->SendANoti(saved ? NotiMessages::SavedAgain : NotiMessages::NotSaved);
+  }
+  saveFailing = !saved;
 }

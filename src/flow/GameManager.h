@@ -50,8 +50,11 @@ class GameManager : public Singleton::Singleton<GameManager> {
   /// A store that could not be written (locked, read-only, full) is tried again now and then,
   /// so progress reaches the disk as soon as it can without waiting for the next result.
   void RetryUnsavedProgress();
-  /// The log line of a save: what really happened.
+  /// The log line of a save: what really happened. The player is told too, by a toast when
+  /// progress first fails to save and another when it is saved again.
   static void ReportSave(bool saved);
+  /// A save failed and no save has succeeded since.
+  static bool saveFailing;
 
   /// [Units: s] of unscaled time between retries of an unsaved store.
   static constexpr double kSaveRetrySeconds = 1.0;

@@ -19,8 +19,8 @@ class SingleNotification : public Behaviour {
   Text* textim = nullptr;
   Animator* anim = nullptr;
   /// The texts, indexed by the message.
-  std::array<std::string, 7> messages{"SELECTED", "TRY AGAIN", "UNLOCKED!", "NOT ENOUGH MONEY!", "NOT READY!", "ALL WAS OPENED IN HERE!",
-                                      "NOT ENOUGH KEY!"};
+  std::array<std::string, 9> messages{"SELECTED", "TRY AGAIN", "UNLOCKED!", "NOT ENOUGH MONEY!", "NOT READY!", "ALL WAS OPENED IN HERE!",
+                                      "NOT ENOUGH KEY!", "PROGRESS NOT SAVED!", "PROGRESS SAVED"};
   /// The pending hide.
   RoutineHandle animCor;
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "content/HudCanvas.h"
+#include "content/ToastCanvas.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
 #include "persistence/LevelData.h"
@@ -15,6 +16,9 @@
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/InGameNotificationManager.h"
+#include "ui/SingleNotification.h"
 #include "ui/UIManager.h"
 #include "TempFolder.h"
 
@@ -86,6 +90,12 @@ TEST_F(GameManagerTest, EachResultIsHandledOnceAndWrittenToTheStore) {
 }
 
 TEST_F(GameManagerTest, AResultSavedWhileAnotherProcessLocksTheStoreIsLoggedAsUnsavedAndSavedOnceTheLockGoes) {
+  InGameNotificationManager* toasts = nullptr;
+  {
+    PrefabScope scope;
+    toasts = ToastCanvas::Build();
+  }
+  InGameNotificationManager::notificationIndex = 0;
   engine.RunFrame(kFrame);
   sqlite3* other = nullptr;
   sqlite3_open(PlayerPrefs::path().c_str(), &other);
@@ -95,11 +105,18 @@ TEST_F(GameManagerTest, AResultSavedWhileAnotherProcessLocksTheStoreIsLoggedAsUn
   for (int i = 0; i < 120; ++i) engine.RunFrame(kFrame);
   EXPECT_FALSE(log.Contains(LogLevel::Info, "Progress saved"));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "Progress not saved yet"));
+  // The player is told once, not at every retry.
+  auto toast = [&](int slot) { return toasts->SingleNotis[static_cast<size_t>(slot)]; };
+  ASSERT_TRUE(toast(0)->activeSelf());
+  EXPECT_EQ(toast(0)->GetComponent<SingleNotification>()->textim->text, "PROGRESS NOT SAVED!");
+  EXPECT_EQ(InGameNotificationManager::notificationIndex, 1);
 
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
   for (int i = 0; i < 70; ++i) engine.RunFrame(kFrame);
   EXPECT_TRUE(log.Contains(LogLevel::Info, "Progress saved")) << "retried without waiting for the next result";
+  ASSERT_TRUE(toast(1)->activeSelf());
+  EXPECT_EQ(toast(1)->GetComponent<SingleNotification>()->textim->text, "PROGRESS SAVED");
   EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
   EXPECT_EQ(StoredInt("UILevelIndex", -1), 2);
 }
