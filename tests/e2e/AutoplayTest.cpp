@@ -63,11 +63,15 @@ class AutoplayTest : public TempFolderTest {
 
 };
 
-// What must not differ between two runs of one seed: everything but the wall-clock costs.
+// What must not differ between two runs of one seed: everything but what the run cost the
+// machine, its frames' wall-clock time and its memory.
 nlohmann::json WithoutCosts(nlohmann::json report) {
   report.erase("frameCost");
   if (report.contains("autoplay")) {
-    for (auto& level : report["autoplay"]["levels"]) level.erase("frameCost");
+    for (auto& level : report["autoplay"]["levels"]) {
+      level.erase("frameCost");
+      level.erase("peakResidentKiB");
+    }
   }
   return report;
 }
@@ -76,13 +80,9 @@ nlohmann::json WithoutCosts(nlohmann::json report) {
 TEST_F(AutoplayTest, TheBotWinsEveryLayout) {
   constexpr int kLayouts = 30;
   std::vector<std::pair<int, int>> runs;
+  // One seed here; scripts/soak plays every layout with seeds 1 to 3, which knock the runner
+  // back to other sides.
   for (int k = 0; k < kLayouts; ++k) runs.emplace_back(k, 1);
-  // Other seeds knock the runner back to other sides: on the longest layouts, with the most
-  // chasers waiting at turning traps, that must not cost the level either. (scripts/soak plays
-  // every layout with them.)
-  for (int seed : {2, 3}) {
-    for (int k : {25, 27, 29}) runs.emplace_back(k, seed);
-  }
   const std::vector<nlohmann::json> results = PlayAll(runs);
 
   std::string lost;
