@@ -5,6 +5,8 @@
 #include "persistence/LevelData.h"
 #include "platform/app/RunReport.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "runner/Player.h"
 
 int ProgressReport::quitAfterResults = 0;
 
@@ -15,7 +17,15 @@ void ProgressReport::Update() {
   if (!gm) return;
   if (gm->gameStates == GameStates::Success || gm->gameStates == GameStates::Fail) {
     nlohmann::json& results = RunReport::Data()["results"];
-    results.push_back({{"level", LevelData::uILevelIndex}, {"result", gm->gameStates == GameStates::Success ? "Success" : "Fail"}});
+    nlohmann::json entry = {{"level", LevelData::uILevelIndex},
+                            {"result", gm->gameStates == GameStates::Success ? "Success" : "Fail"},
+                            {"frame", Time::frameCount}};
+    // Where the runner stood, to the bit: runs at other display rates must agree on it.
+    if (gm->playerController) {
+      const Vector3 at = gm->playerController->transform()->position();
+      entry["runnerAt"] = {at.x, at.y, at.z};
+    }
+    results.push_back(std::move(entry));
     // GameManager still handles this result in this frame; the quit comes at its end.
     if (quitAfterResults > 0 && static_cast<int>(results.size()) >= quitAfterResults) Application::Quit();
   }

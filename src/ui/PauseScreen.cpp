@@ -30,6 +30,13 @@ void PauseScreen::OnApplicationFocus(bool focused) {
   }
 }
 
+void PauseScreen::OnApplicationPause(bool paused) {
+  // The player finds the game waiting, however long it was away.
+  if (!paused || (houseAd && houseAd->isOpen())) return;
+  if (!isOpen()) Open();
+  openedByBlur_ = false;
+}
+
 void PauseScreen::Open() {
   if (!panel) return;
   openedByBlur_ = false;

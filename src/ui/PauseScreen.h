@@ -3,7 +3,9 @@
 // button opens it and pauses the game (the engine stops game time; only the UI answers), the
 // same key again or Resume closes it. It also shows while the window is unfocused, when the game
 // does not run in the background, and goes away with the focus's return if that is what opened
-// it. During a house-ad video Esc is the video's: it closes the video and opens nothing here.
+// it. After the system stopped the game (sent to the background, or a stall the game dropped) it
+// is open when the game comes back, until the player resumes. During a house-ad video Esc is the
+// video's: it closes the video and opens nothing here.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 
@@ -26,6 +28,7 @@ class PauseScreen final : public Behaviour {
   /// Esc and start open and close the screen.
   void Update() override;
   void OnApplicationFocus(bool focused) override;
+  void OnApplicationPause(bool paused) override;
 
   void Open();
   /// Hides the screen and lets the game run on.

@@ -9,7 +9,9 @@ struct AppOptions {
   bool version = false;
   std::string dataDir;       ///< empty: the platform's pref path
   bool headless = false;     ///< no window; also chosen when no display is found
-  int frames = -1;           ///< [Limit: > 0] frames to run, -1 until the game quits
+  int frames = -1;           ///< [Limit: > 0] simulation steps to run, -1 until the game quits
+  int fps = 0;               ///< [Limit: 0..1000] frames drawn a second at most; 0: the display's rate
+  float frameJitter = 0.0f;  ///< [Limit: 0..0.9] frame times vary by up to this share, from the seed
   std::string script;        ///< input script file
   std::optional<uint32_t> seed;
   std::string screenshot;    ///< PNG written at the end (window builds)

@@ -47,7 +47,18 @@ CommandLine::CommandLine() {
   Add({"--version", "", "print the version and the commit it was built from, and exit", "", Switch(o.version), "-V"});
   Add({"--data-dir", "DIR", "keep the save file in DIR instead of the user's data folder (or, for\nruns by a script, the bot or on a chosen layout, a temporary folder)", "a folder", Text(o.dataDir)});
   Add({"--headless", "", "run without a window (chosen by itself when there is no display and\n--frames, --script or --autoplay gives the run an end or a player)", "", Switch(o.headless)});
-  Add({"--frames", "N", "stop after N frames", "a whole number of frames above 0", Count(o.frames, 1, 100000000)});
+  Add({"--frames", "N", "stop after N frames of the game's time (steps of 1/60 s, at any display rate)", "a whole number of frames above 0",
+       Count(o.frames, 1, 100000000)});
+  Add({"--fps", "N", "draw at most N frames a second (the game still steps 60 times a second);\nheadless: play as a display of N Hz would", "a whole number from 1 to 1000",
+       Count(o.fps, 1, 1000)});
+  Add({"--frame-jitter", "F", "vary each frame's time at random by up to F of it (from --seed), to try\nthe game at an uneven frame rate", "a share from 0 to 0.9",
+       [&o](const std::string& v) {
+         double f = 0.0;
+         auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), f);
+         if (ec != std::errc() || ptr != v.data() + v.size() || !(f >= 0.0 && f <= 0.9)) return false;
+         o.frameJitter = static_cast<float>(f);
+         return true;
+       }});
   Add({"--script", "FILE", "feed the input events of FILE (see docs/input-script.md)", "a file", Text(o.script)});
   Add({"--seed", "N", "seed the game's randomness", "a whole number from 0 to 4294967295", [&o](const std::string& v) {
          long long n = 0;

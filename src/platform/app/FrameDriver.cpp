@@ -1,13 +1,15 @@
 #include "platform/app/FrameDriver.h"
 
 #include <chrono>
+#include <cstdio>
 
 #include "platform/app/RunReport.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
-FrameDriver::FrameDriver(Engine& engine, std::optional<InputScript> script, int frameLimit)
-    : engine_(engine), script_(std::move(script)), frameLimit_(frameLimit) {}
+FrameDriver::FrameDriver(Engine& engine, std::optional<InputScript> script, int stepLimit)
+    : engine_(engine), script_(std::move(script)), stepLimit_(stepLimit) {}
 
 std::function<void()>& FrameDriver::InputSource() {
   static std::function<void()> source;
@@ -22,6 +24,7 @@ void FrameDriver::PumpScript(double unscaledTime) {
       switch (e.kind) {
         case InputEvent::Kind::Focus: SetFocus(e.flag); break;
         case InputEvent::Kind::Pause: engine_.SendApplicationPause(e.flag); break;
+        case InputEvent::Kind::Stall: scriptStall_ += e.seconds; break;
         case InputEvent::Kind::Quit: Application::Quit(); break;
         default: break;
       }
@@ -36,16 +39,36 @@ void FrameDriver::SetFocus(bool focused) {
   engine_.SendApplicationFocus(focused);
 }
 
-void FrameDriver::Frame(float delta) {
-  auto start = std::chrono::steady_clock::now();
-  engine_.RunFrame(delta);
-  auto end = std::chrono::steady_clock::now();
+void FrameDriver::Step() {
+  const auto start = std::chrono::steady_clock::now();
+  engine_.Step(kStepSeconds);
+  const auto end = std::chrono::steady_clock::now();
   RunReport::AddFrameCost(std::chrono::duration<double, std::milli>(end - start).count());
-  ++framesRun_;
+  ++stepsRun_;
+}
+
+void FrameDriver::Draw(float alpha) {
+  engine_.Render(alpha);
+  ++framesDrawn_;
+}
+
+double FrameDriver::TakeScriptStall() {
+  const double stall = scriptStall_;
+  scriptStall_ = 0.0;
+  return stall;
+}
+
+void FrameDriver::Stalled(double seconds) {
+  ++stalls_;
+  char text[96];
+  std::snprintf(text, sizeof text, "The game stood still for %.1f s: paused rather than played on", seconds);
+  Log::Info(text);
+  engine_.SendApplicationPause(true);
+  engine_.SendApplicationPause(false);
 }
 
 bool FrameDriver::Finished() const {
-  return Application::quitRequested || (frameLimit_ > 0 && framesRun_ >= frameLimit_);
+  return Application::quitRequested || (stepLimit_ > 0 && stepsRun_ >= stepLimit_);
 }
 
 void FrameDriver::Quit(const std::string& reason) {

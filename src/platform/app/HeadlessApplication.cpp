@@ -1,10 +1,13 @@
 #include "platform/app/HeadlessApplication.h"
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 
 #include "platform/app/FrameDriver.h"
+#include "platform/app/FramePacing.h"
+#include "platform/app/StepClock.h"
 #include "platform/app/RunReport.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/WavFile.h"
@@ -28,20 +31,33 @@ std::string HeadlessApplication::Run(Engine& engine, std::optional<InputScript> 
     Input::BeginFrame();
     driver.PumpScript(Time::unscaledTime);
   });
-  // The recording takes one frame's worth of the mix after each frame, as a device would. It
+  // The recording takes one step's worth of the mix after each step, as a device would. It
   // keeps one channel: the mix puts every sound in the middle.
   AudioSystem* audio = options_.audioOut.empty() ? nullptr : engine.FindSystem<AudioSystem>();
   std::vector<float> recording;
   std::vector<float> mixed;
-  const int mixFrames = audio ? static_cast<int>(std::lround(audio->mixer().sampleRate() * kFrameTime)) : 0;
+  const int mixFrames = audio ? static_cast<int>(std::lround(audio->mixer().sampleRate() * StepClock::kStepSeconds)) : 0;
+  // Without pacing every frame is one step; with it, a display of its own rate is simulated.
+  FramePacing pacing(options_.fps, options_.frameJitter, options_.seed.value_or(0));
+  StepClock clock;
+  double displayTime = 0.0;
   // A game that cannot go on would wait for ever for a level nobody can load.
-  while (!driver.Finished() && !g_interrupted && Application::failure.empty()) {
-    Time::realtimeSinceStartup = Time::unscaledTime;
-    driver.Frame(kFrameTime);
-    if (audio) {
-      mixed.resize(2 * static_cast<size_t>(mixFrames));
-      audio->mixer().Mix(mixed.data(), mixFrames);
-      for (size_t i = 0; i < mixed.size(); i += 2) recording.push_back(mixed[i]);
+  auto goesOn = [&] { return !driver.Finished() && !g_interrupted && Application::failure.empty(); };
+  while (goesOn()) {
+    const double stall = driver.TakeScriptStall();
+    const double frame = pacing.paced() ? pacing.Next() : StepClock::kStepSeconds;
+    StepClock::Plan plan = clock.Advance(frame + stall, stall);
+    if (!pacing.paced() && !plan.stalled) plan.steps = 1;
+    displayTime += frame + stall;
+    if (plan.stalled) driver.Stalled(stall);
+    for (int i = 0; i < plan.steps && goesOn(); ++i) {
+      Time::realtimeSinceStartup = std::max(0.0, displayTime - clock.StepEndBeforeFrame(plan, i) - StepClock::kStepSeconds);
+      driver.Step();
+      if (audio) {
+        mixed.resize(2 * static_cast<size_t>(mixFrames));
+        audio->mixer().Mix(mixed.data(), mixFrames);
+        for (size_t j = 0; j < mixed.size(); j += 2) recording.push_back(mixed[j]);
+      }
     }
   }
   if (audio) {
@@ -61,7 +77,8 @@ std::string HeadlessApplication::Run(Engine& engine, std::optional<InputScript> 
   std::signal(SIGTERM, SIG_DFL);
 
   auto& report = RunReport::Data();
-  report["frames"] = driver.framesRun();
+  report["frames"] = driver.stepsRun();
+  report["stalls"] = driver.stalls();
   report["gameTime"] = Time::time;
   report["unscaledTime"] = Time::unscaledTime;
   report["exitReason"] = reason;

@@ -86,6 +86,8 @@ void Launcher::ApplySettings(AppOptions& options) {
   // A flag asks for this run alone; the settings keep what the player left.
   options.fullscreen = options.fullscreen || Settings::GetBool("window.fullscreen", false);
   options.pauseOnBlur = options.pauseOnBlur && Settings::GetBool("window.pauseOnBlur", true);
+  // 0 leaves the pace to the display.
+  if (options.fps == 0) options.fps = static_cast<int>(Settings::GetFloat("window.fps", 0.0f, 0.0f, 1000.0f));
   if (options.windowWidth <= 0) {
     options.windowWidth = static_cast<int>(Settings::GetFloat("window.width", 0.0f, kMinWindow, kMaxWindow));
     options.windowHeight = options.windowWidth > 0 ? static_cast<int>(Settings::GetFloat("window.height", 0.0f, kMinWindow, kMaxWindow)) : 0;

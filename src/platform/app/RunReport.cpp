@@ -31,13 +31,16 @@ void RunReport::AddRenderedFrame(int drawCalls, int triangles, double cpuMs) {
   r.cpuMs.Add(cpuMs);
 }
 
+void RunReport::AddFrameInterval(double ms) { Rendered().interval.Add(ms); }
+
 nlohmann::json RunReport::RenderSummary() {
   const RenderedFrames& r = Rendered();
   if (r.cpuMs.count() == 0) return nullptr;
   return {{"frames", r.cpuMs.count()},
           {"drawCalls", r.drawCalls.Summary("")},
           {"triangles", r.triangles.Summary("")},
-          {"cpuTime", r.cpuMs.Summary("Ms")}};
+          {"cpuTime", r.cpuMs.Summary("Ms")},
+          {"frameInterval", r.interval.Summary("Ms")}};
 }
 
 nlohmann::json RunReport::FrameCostSummary() { return Costs().run.Summary("Ms"); }

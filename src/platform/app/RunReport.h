@@ -22,6 +22,8 @@ class RunReport {
   /// Records what one rendered frame cost: draw calls, triangles and the render phase's CPU
   /// time [Units: ms].
   static void AddRenderedFrame(int drawCalls, int triangles, double cpuMs);
+  /// Records the wall-clock time from one drawn frame to the next [Units: ms].
+  static void AddFrameInterval(double ms);
   /// Mean and 99th percentile of each rendered frame figure; null when no frame was rendered.
   static nlohmann::json RenderSummary();
   /// Writes the report; false with a logged error when the file cannot be written.
@@ -34,7 +36,7 @@ class RunReport {
     CostTally run, window;
   };
   struct RenderedFrames {
-    CostTally drawCalls, triangles, cpuMs;
+    CostTally drawCalls, triangles, cpuMs, interval;
   };
   static FrameCosts& Costs();
   static RenderedFrames& Rendered();

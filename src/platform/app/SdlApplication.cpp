@@ -9,7 +9,8 @@
 #include <thread>
 
 #include "platform/app/FrameDriver.h"
-#include "platform/app/HeadlessApplication.h"
+#include "platform/app/FramePacing.h"
+#include "platform/app/StepClock.h"
 #include "platform/app/RunReport.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -23,8 +24,6 @@
 #include "platform/ui/UiRenderer.h"
 
 namespace {
-// A long stall (a debugger, a dragged window) must not turn into one huge step.
-constexpr double kMaxFrameTime = 0.25;
 // The widest picture, width over height, that the game lays out for: a tablet's 3:4.
 constexpr float kWidestAspect = 3.0f / 4.0f;
 // The window the game opens when none is asked for: a phone's portrait picture, smaller where
@@ -311,52 +310,120 @@ void SdlApplication::Handle(const SDL_Event& e, FrameDriver& driver) {
   }
 }
 
-void SdlApplication::PumpEvents(FrameDriver& driver) {
+bool SdlApplication::IsInput(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_CONTROLLERAXISMOTION:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: return true;
+    default: return false;
+  }
+}
+
+void SdlApplication::CollectEvents(FrameDriver& driver) {
+  // Input waits for the step it falls in; what happens to the window is handled at once.
   SDL_Event e;
-  while (SDL_PollEvent(&e)) Handle(e, driver);
+  while (SDL_PollEvent(&e)) {
+    if (IsInput(e)) pendingInput_.push_back(e);
+    else Handle(e, driver);
+  }
+}
+
+void SdlApplication::PumpInputUntil(uint32_t tick, FrameDriver& driver) {
+  size_t taken = 0;
+  while (taken < pendingInput_.size() && SDL_TICKS_PASSED(tick, pendingInput_[taken].common.timestamp)) {
+    Handle(pendingInput_[taken++], driver);
+  }
+  pendingInput_.erase(pendingInput_.begin(), pendingInput_.begin() + static_cast<long>(taken));
 }
 
 std::string SdlApplication::Run(Engine& engine, std::optional<InputScript> script) {
   using Clock = std::chrono::steady_clock;
   FrameDriver driver(engine, std::move(script), options_.frames);
-  engine.SetEventPump([this, &driver] {
+  // The input of the step being run: events up to the moment that step ends.
+  uint32_t stepEndTick = 0;
+  engine.SetEventPump([this, &driver, &stepEndTick] {
     Input::BeginFrame();
-    PumpEvents(driver);
+    PumpInputUntil(stepEndTick, driver);
     driver.PumpScript(Time::unscaledTime);
   });
 
   // The UI is drawn over every camera's picture.
   engine.System<RenderSystem>().SetOverlay([](int width, int height) { UiRenderer::Get().Draw(width, height); });
 
+  // A screenshot is of step N of a run that plays the same every time, as a headless one: one
+  // step a frame, drawn as it is, unpaced.
+  const bool screenshot = !options_.screenshot.empty();
+  // With vsync the display paces the frames; without, the rate the game asks for does, unless
+  // the player chose one.
+  const bool vsync = SDL_GL_GetSwapInterval() != 0;
+  auto wantedFps = [&] { return screenshot ? 0 : options_.fps > 0 ? options_.fps : vsync ? 0 : std::max(0, Application::targetFrameRate); };
+  int fps = wantedFps();
+  FramePacing pacing(fps, screenshot ? 0.0f : options_.frameJitter, options_.seed.value_or(0));
+  StepClock clock;
   const auto start = Clock::now();
-  auto last = start;
+  // The first frame shows the first step, not the scene before anything ran.
+  auto last = start - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(StepClock::kStepSeconds));
+  // Where the last frame's own work (steps, drawing, the swap and its pacing) ended: what passes
+  // from there to the next frame is time the game was not running, which tells a stall.
+  auto workEnd = start;
   while (!driver.Finished() && !closed_) {
     SaveSettingsWhenSettled();
     if (Paused(driver)) {
       // Only events until the game has the window again; no frame, no game time.
       SDL_Event e;
       if (SDL_WaitEventTimeout(&e, 100)) Handle(e, driver);
-      last = Clock::now();
+      last = workEnd = Clock::now();
       continue;
     }
+    // A stall a script asks for is a real one: the machine does nothing for that long.
+    if (const double stall = driver.TakeScriptStall(); stall > 0.0) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(stall));
+    }
     const auto frameStart = Clock::now();
-    double delta = std::min(std::chrono::duration<double>(frameStart - last).count(), kMaxFrameTime);
-    // A screenshot is of frame N of a run that plays the same every time, as a headless one.
-    if (!options_.screenshot.empty()) delta = HeadlessApplication::kFrameTime;
+    const double elapsed = std::chrono::duration<double>(frameStart - last).count();
     last = frameStart;
-    Time::realtimeSinceStartup = std::chrono::duration<double>(frameStart - start).count();
-    driver.Frame(static_cast<float>(delta));
-    blurFrameDue_ = false;
+    StepClock::Plan plan;
+    if (screenshot) {
+      plan.steps = 1;
+    } else {
+      const double idle = std::chrono::duration<double>(frameStart - workEnd).count();
+      plan = clock.Advance(elapsed, idle);
+      if (plan.stalled) driver.Stalled(idle);
+    }
+    CollectEvents(driver);
+    const uint32_t frameTick = SDL_GetTicks();
+    for (int i = 0; i < plan.steps && !driver.Finished() && !closed_; ++i) {
+      const double before = screenshot ? 0.0 : clock.StepEndBeforeFrame(plan, i);
+      stepEndTick = frameTick - static_cast<uint32_t>(std::lround(before * 1000.0));
+      const double stepStart = std::chrono::duration<double>(frameStart - start).count() - before - StepClock::kStepSeconds;
+      Time::realtimeSinceStartup = std::max(0.0, stepStart);
+      driver.Step();
+      blurFrameDue_ = false;
+    }
+    driver.Draw(plan.alpha);
     // What the GPU driver was asked for: the scene's calls and the UI's.
     RunReport::AddRenderedFrame(RenderStats::drawCalls + UiRenderer::Get().drawCalls(), RenderStats::triangles, RenderStats::cpuMs);
     context_->SwapBuffers();
-    if (Application::targetFrameRate > 0 && options_.screenshot.empty()) {
-      auto due = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / Application::targetFrameRate));
+    // The game asks for its rate once it has started.
+    if (wantedFps() != fps) pacing = FramePacing(fps = wantedFps(), options_.frameJitter, options_.seed.value_or(0));
+    if (pacing.paced()) {
+      const auto due = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(pacing.Next()));
       if (Clock::now() < due) std::this_thread::sleep_until(due);
     }
+    workEnd = Clock::now();
+    if (frames_ > 0) RunReport::AddFrameInterval(elapsed * 1000.0);
+    ++frames_;
   }
   std::string reason = closed_ ? "window closed" : Application::quitRequested ? "quit" : "frames";
-  if (!options_.screenshot.empty()) {
+  if (screenshot) {
     // The swapped frame is gone; draw the final state once more and read it back.
     engine.System<RenderSystem>().Render();
     if (context_->device().WritePng(options_.screenshot, drawableW_, drawableH_)) {
@@ -371,7 +438,9 @@ std::string SdlApplication::Run(Engine& engine, std::optional<InputScript> scrip
   engine.System<RenderSystem>().SetOverlay(nullptr);
 
   auto& report = RunReport::Data();
-  report["frames"] = driver.framesRun();
+  report["frames"] = driver.stepsRun();
+  report["drawnFrames"] = driver.framesDrawn();
+  report["stalls"] = driver.stalls();
   report["gameTime"] = Time::time;
   report["unscaledTime"] = Time::unscaledTime;
   report["exitReason"] = reason;

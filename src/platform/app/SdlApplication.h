@@ -1,7 +1,8 @@
 #pragma once
-// Runs the game in an SDL window with an OpenGL context: real frame times, vsync and the target
-// frame rate, mouse, touch, keys and game controllers (plugged in and out at any time) into
-// Input, focus and pause into the game, F11 full screen, and a screenshot of the last frame on
+// Runs the game in an SDL window with an OpenGL context: frames at the display's rate (vsync,
+// else the target frame rate, or --fps), each running the simulation steps its time holds and
+// drawing between the last two; mouse, touch, keys and game controllers (plugged in and out at
+// any time) into Input, each event in the step it fell in; focus, pause and stalls into the game, F11 full screen, and a screenshot of the last frame on
 // request. While the window is unfocused the game runs one more frame (to show that it paused)
 // and then no frames (events still flow) unless pauseOnBlur is off. Where the player moves and
 // sizes the window, and full screen, go to the settings.
@@ -37,7 +38,11 @@ class SdlApplication {
 
  private:
   SdlApplication(const AppOptions& options, std::unique_ptr<GlContext> context);
-  void PumpEvents(FrameDriver& driver);
+  static bool IsInput(const SDL_Event& e);
+  /// Handles what happened to the window, and keeps input for the step it belongs to.
+  void CollectEvents(FrameDriver& driver);
+  /// Handles the input kept that came in by `tick` [Units: ms of SDL_GetTicks].
+  void PumpInputUntil(uint32_t tick, FrameDriver& driver);
   void Handle(const SDL_Event& e, FrameDriver& driver);
   void UpdateScreenSize();
   /// Window points to framebuffer pixels with the origin at the bottom left.
@@ -67,4 +72,8 @@ class SdlApplication {
   /// Open game controllers by joystick instance id.
   std::map<int, _SDL_GameController*> controllers_;
   int drawableW_ = 0, drawableH_ = 0, windowW_ = 0, windowH_ = 0;
+  /// Input not yet handed to a step, oldest first.
+  std::vector<SDL_Event> pendingInput_;
+  /// Frames drawn so far.
+  int frames_ = 0;
 };

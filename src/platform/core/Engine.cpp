@@ -551,7 +551,7 @@ void Engine::RunFixedSteps() {
   Time::deltaTime = frameDelta;
 }
 
-void Engine::RunFrame(float unscaledDelta) {
+void Engine::Step(float unscaledDelta) {
   Time::unscaledDeltaTime = unscaledDelta;
   Time::deltaTime = paused_ ? 0.0f : unscaledDelta * Time::timeScale;
   Time::frameCount++;
@@ -586,13 +586,15 @@ void Engine::RunFrame(float unscaledDelta) {
   }
   RunPhase(lateList_, &Behaviour::LateUpdate);
 
-  // Render.
-  for (auto& s : systems_) s->Render();
-
-  // Remove what was destroyed.
+  // Remove what was destroyed, and let the systems note where everything ended the step.
   ProcessDestroys();
+  for (auto& s : systems_) s->StepEnded();
 
-  // Time at the start of the next frame.
+  // Time at the start of the next step.
   Time::time += Time::deltaTime;
   Time::unscaledTime += unscaledDelta;
+}
+
+void Engine::Render(float alpha) {
+  for (auto& s : systems_) s->Render(alpha);
 }

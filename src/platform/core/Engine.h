@@ -24,7 +24,8 @@ class Engine {
   static Engine& Current();
   static bool HasCurrent();
 
-  /// Runs one frame of `unscaledDelta` seconds. The phases, in order:
+  /// Runs one simulation step of `unscaledDelta` seconds (1/60 in every application, so that
+  /// a run is the same whatever the display does). The phases, in order:
   ///  1. events: the application's pump feeds input and focus changes;
   ///  2. the main thread's work queue is drained;
   ///  3. scene loads and unloads advance one step;
@@ -32,12 +33,21 @@ class Engine {
   ///  5. fixed steps of 0.02 s for the scaled time accumulated: FixedUpdate, then the
   ///     systems' FixedStep (physics and contacts);
   ///  6. Update, frame routines, navigation, animation, LateUpdate;
-  ///  7. rendering;
-  ///  8. what was destroyed during the frame is removed.
+  ///  7. what was destroyed during the step is removed; the systems note the step's end.
   /// Within a phase behaviours run in creation order and routines in start order. While the
-  /// engine is paused only phases 1, 7 and 8 run, with Update and LateUpdate for the behaviours
+  /// engine is paused only phases 1 and 7 run, with Update and LateUpdate for the behaviours
   /// that update while paused; game time stands still (deltaTime 0), unscaled time goes on.
-  void RunFrame(float unscaledDelta);
+  /// Time::frameCount counts steps.
+  void Step(float unscaledDelta);
+  /// Draws a frame `alpha` of a step past the last step [Range: 0..1]: a display faster than
+  /// the steps sees motion in between, one slower sees the latest step.
+  void Render(float alpha);
+  /// One step and its picture, for runs whose frames are steps (headless runs, screenshots,
+  /// tests).
+  void RunFrame(float unscaledDelta) {
+    Step(unscaledDelta);
+    Render(1.0f);
+  }
 
   /// Pauses the game, as a pause screen does: work posted by other threads, scene steps and
   /// routines wait for the resume. The systems hear of each change.

@@ -11,8 +11,12 @@ class EngineSystem {
   virtual void NavigationUpdate(float /*dt*/) {}
   /// After navigation: advance animators and animation players.
   virtual void AnimationUpdate(float /*dt*/) {}
-  /// After LateUpdate: draw the frame (window applications only).
-  virtual void Render() {}
+  /// Once a simulation step is over, its destroyed objects gone: what the next drawn frame
+  /// needs to remember of it.
+  virtual void StepEnded() {}
+  /// Draws a frame (window applications only), `alpha` of a step past the last one: what moved
+  /// during that step is drawn between where it was and where it is [Range: 0..1].
+  virtual void Render(float /*alpha*/) {}
   /// The engine was paused or resumed: game time stopped, or goes on.
   virtual void Paused(bool /*paused*/) {}
 };

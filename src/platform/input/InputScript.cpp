@@ -9,6 +9,8 @@
 namespace {
 /// The latest time a script may name [Units: s]: a day of play.
 constexpr double kMaxTime = 86400.0;
+/// The longest stall a script may ask for: enough to stand for a suspended machine [Units: s].
+constexpr double kMaxStall = 600.0;
 /// How far off the screen a position may lie [Units: px].
 constexpr float kMaxPosition = 100000.0f;
 /// Far more than any script a person or a tool writes [Units: bytes].
@@ -134,6 +136,13 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
       if (state != "on" && state != "off") return fail(verb + " needs on or off");
       e.kind = verb == "focus" ? K::Focus : K::Pause;
       e.flag = state == "on";
+    } else if (verb == "stall") {
+      std::string_view length = next();
+      if (length.empty()) return fail("stall needs its length in seconds");
+      if (!ReadDecimal(length, false, kMaxStall, e.seconds)) {
+        return fail("bad length " + Quoted(length) + " for stall: expected seconds as a plain decimal up to " + std::to_string(static_cast<int>(kMaxStall)));
+      }
+      e.kind = K::Stall;
     } else if (verb == "quit") {
       e.kind = K::Quit;
     } else {

@@ -8,13 +8,14 @@
 #include "platform/input/Input.h"
 
 struct InputEvent {
-  enum class Kind { Down, Move, Up, TouchDown, TouchMove, TouchUp, Key, Focus, Pause, Quit };
+  enum class Kind { Down, Move, Up, TouchDown, TouchMove, TouchUp, Key, Focus, Pause, Stall, Quit };
   double time = 0.0;  ///< [Units: s] of unscaled time since start-up
   Kind kind = Kind::Down;
   float x = 0.0f, y = 0.0f;  ///< [Units: px] origin bottom left
   int finger = 0;
   KeyCode key = KeyCode::None;
   bool flag = false;  ///< focus gained / paused
+  double seconds = 0.0;  ///< [Units: s] how long a stall holds the machine
 };
 
 class InputScript {
@@ -26,7 +27,8 @@ class InputScript {
   void Add(const InputEvent& e);
   /// Events due at or before `time` that have not been taken yet, in script order.
   std::vector<InputEvent> TakeDue(double time);
-  /// Applies pointer, touch and key events to Input; returns the others (focus, pause, quit).
+  /// Applies pointer, touch and key events to Input; returns the others (focus, pause, stall,
+  /// quit).
   std::vector<InputEvent> ApplyDue(double time);
   bool finished() const { return next_ >= events_.size(); }
   const std::vector<InputEvent>& events() const { return events_; }

@@ -31,6 +31,18 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
   return glm::translate(Matrix4x4(1.0f), -glm::vec3(viewOffset)) * RenderMath::ViewMatrix(*transform());
 }
 
+Matrix4x4 Camera::PlaceMatrix() const {
+  return glm::translate(Matrix4x4(1.0f), glm::vec3(transform()->position())) * glm::mat4_cast(glm::quat(transform()->rotation()));
+}
+
+Matrix4x4 Camera::RenderWorldMatrix(uint64_t step) const { return pose_.At(RenderPose::alpha, step, PlaceMatrix()); }
+
+Matrix4x4 Camera::RenderWorldToCameraMatrix(uint64_t step) const {
+  return glm::translate(Matrix4x4(1.0f), -glm::vec3(viewOffset)) * glm::inverse(RenderWorldMatrix(step));
+}
+
+void Camera::CapturePose(uint64_t step) { pose_.Capture(PlaceMatrix(), step); }
+
 Matrix4x4 Camera::projectionMatrix() const {
   if (orthographic) {
     float h = orthographicSize, w = orthographicSize * aspect();

@@ -7,6 +7,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ray.h"
+#include "platform/render/RenderPose.h"
 
 enum class CameraClearFlags {
   Skybox,      ///< the sky colours of RenderSettings, and depth
@@ -54,6 +55,13 @@ class Camera : public Behaviour {
 
   /// World to view space (left-handed: the camera looks along +z).
   Matrix4x4 worldToCameraMatrix() const;
+  /// Where the camera is drawn from this frame: its place and turn between the last two steps
+  /// (RenderPose::alpha), as a matrix without scale.
+  Matrix4x4 RenderWorldMatrix(uint64_t step) const;
+  /// World to view space as drawn this frame.
+  Matrix4x4 RenderWorldToCameraMatrix(uint64_t step) const;
+  /// Keeps the camera's place and turn at the end of simulation step `step`.
+  void CapturePose(uint64_t step);
   /// View to GL clip space (depth -1 at the near plane, +1 at the far one).
   Matrix4x4 projectionMatrix() const;
 
@@ -66,4 +74,8 @@ class Camera : public Behaviour {
 
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  Matrix4x4 PlaceMatrix() const;
+  RenderPose pose_;
 };

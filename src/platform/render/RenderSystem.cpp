@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/RenderStats.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/SceneRenderer.h"
 
 namespace {
@@ -29,9 +30,18 @@ void RemoveFrom(std::vector<T*>& list, T* item) {
 }
 }  // namespace
 
-void RenderSystem::Render() {
+void RenderSystem::StepEnded() {
+  ++step_;
+  // Without a device nothing is drawn, so nothing needs remembering (headless runs).
+  if (!RenderDevice::Current()) return;
+  for (Renderer* r : renderers_) r->CapturePose(step_);
+  for (Camera* c : cameras_) c->CapturePose(step_);
+}
+
+void RenderSystem::Render(float alpha) {
   RenderDevice* device = RenderDevice::Current();
   if (!device) return;
+  RenderPose::alpha = std::clamp(alpha, 0.0f, 1.0f);
   const double start = ThreadCpuMs();
   device->scene().RenderFrame(*this, Screen::width(), Screen::height());
   if (overlay_) overlay_(Screen::width(), Screen::height());

@@ -2,6 +2,7 @@
 // Keeps the enabled cameras, renderers and lights, and in the render phase draws every enabled
 // camera in depth order, when a GL device is current. Reach it with
 // Engine::Current().System<RenderSystem>().
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -13,7 +14,12 @@ class Renderer;
 
 class RenderSystem final : public EngineSystem {
  public:
-  void Render() override;
+  /// Draws every enabled camera, then the overlay, `alpha` of a step past the last one.
+  void Render(float alpha = 1.0f) override;
+  /// Keeps where every drawn thing and camera stands, when frames are drawn at all.
+  void StepEnded() override;
+  /// The simulation steps seen so far: the stamp of the poses captured last.
+  uint64_t step() const { return step_; }
 
   void Add(Renderer* r);
   void Remove(Renderer* r);
@@ -38,4 +44,5 @@ class RenderSystem final : public EngineSystem {
   std::vector<Camera*> cameras_;
   std::vector<Light*> lights_;
   std::function<void(int, int)> overlay_;
+  uint64_t step_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "platform/core/Bounds.h"
 #include "platform/render/Material.h"
 #include "platform/render/MaterialPropertyBlock.h"
+#include "platform/render/RenderPose.h"
 
 class Camera;
 class Mesh;
@@ -35,6 +36,10 @@ class Renderer : public Behaviour {
   virtual const Mesh* PrepareMesh(const Camera& camera) = 0;
   /// The model matrix of the drawn geometry.
   virtual Matrix4x4 ModelMatrix() const;
+  /// The model matrix to draw this frame: between the last two steps' (RenderPose::alpha).
+  Matrix4x4 RenderMatrix(uint64_t step) const { return pose_.At(RenderPose::alpha, step, ModelMatrix()); }
+  /// Keeps the model matrix at the end of simulation step `step`.
+  void CapturePose(uint64_t step) { pose_.Capture(ModelMatrix(), step); }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -42,4 +47,5 @@ class Renderer : public Behaviour {
  private:
   MaterialPropertyBlock block_;
   std::shared_ptr<Material> ownMaterial_;
+  RenderPose pose_;
 };

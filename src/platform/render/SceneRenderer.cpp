@@ -110,7 +110,7 @@ void SceneRenderer::SetupFrameGlobals(Light* light, bool shadowsDrawn) {
 }
 
 bool SceneRenderer::DrawShadowPass(const RenderSystem& system, Light& light, const Camera& fitCamera) {
-  shadowMap_->Fit(light, fitCamera);
+  shadowMap_->Fit(light, fitCamera, fitCamera.RenderWorldMatrix(system.step()));
   opaque_.clear();
   for (Renderer* r : system.renderers()) {
     if (r->shadowCastingMode != ShadowCastingMode::On || !r->sharedMaterial || !r->sharedMaterial->shader()) continue;
@@ -118,7 +118,7 @@ bool SceneRenderer::DrawShadowPass(const RenderSystem& system, Light& light, con
     if (!RenderMath::Visible(r->bounds(), shadowMap_->viewProj())) continue;
     const Mesh* mesh = r->PrepareMesh(fitCamera);
     if (!mesh) continue;
-    opaque_.push_back({r, mesh, r->sharedMaterial.get(), r->ModelMatrix(), 0.0f, r->sharedMaterial->batchHash()});
+    opaque_.push_back({r, mesh, r->sharedMaterial.get(), r->RenderMatrix(system.step()), 0.0f, r->sharedMaterial->batchHash()});
   }
   shadowMap_->BeginPass();
   if (opaque_.empty()) return true;
@@ -145,10 +145,10 @@ void SceneRenderer::DrawCamera(const RenderSystem& system, Camera& camera) {
   glScissor(x, y, w, h);
   glEnable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
-  Matrix4x4 view = camera.worldToCameraMatrix();
+  Matrix4x4 view = camera.RenderWorldToCameraMatrix(system.step());
   pass_.view = view;
   pass_.viewProj = camera.projectionMatrix() * view;
-  pass_.cameraPos = camera.transform()->position();
+  pass_.cameraPos = Vector3(camera.RenderWorldMatrix(system.step())[3]);
   pass_.stamp = nextStamp_++;
   pass_.pass = ShaderPass::Forward;
   switch (camera.clearFlags) {
@@ -177,7 +177,7 @@ void SceneRenderer::DrawCamera(const RenderSystem& system, Camera& camera) {
     if (!RenderMath::Visible(bounds, pass_.viewProj)) continue;
     const Mesh* mesh = r->PrepareMesh(camera);
     if (!mesh) continue;
-    Matrix4x4 model = r->ModelMatrix();
+    Matrix4x4 model = r->RenderMatrix(system.step());
     float depth = (view * glm::vec4(glm::vec3(bounds.center), 1.0f)).z;
     Material* material = r->sharedMaterial.get();
     if (material->transparent()) {

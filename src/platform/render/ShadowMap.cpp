@@ -31,9 +31,8 @@ ShadowMap::~ShadowMap() {
   glDeleteTextures(1, &texture_);
 }
 
-void ShadowMap::Fit(const Light& light, const Camera& camera) {
+void ShadowMap::Fit(const Light& light, const Camera& camera, const Matrix4x4& cameraWorld) {
   // The bounding sphere of the view slice from the near plane to the shadow distance.
-  const Transform& t = *camera.transform();
   float farD = std::min(light.shadowDistance, camera.farClipPlane);
   float nearD = camera.nearClipPlane;
   float tanY = camera.orthographic ? 0.0f : std::tan(glm::radians(camera.fieldOfView) * 0.5f);
@@ -43,7 +42,7 @@ void ShadowMap::Fit(const Light& light, const Camera& camera) {
   Vector3 centerView(0, 0, (nearD + farD) * 0.5f);
   float radius = std::max(glm::length(glm::vec3(wFar, hFar, farD) - glm::vec3(centerView)),
                           glm::length(glm::vec3(wNear, hNear, nearD) - glm::vec3(centerView)));
-  Vector3 center = t.TransformPoint(Vector3::zero()) + t.rotation() * centerView;
+  Vector3 center = Vector3(cameraWorld * glm::vec4(glm::vec3(centerView), 1.0f));
 
   Vector3 dir = light.transform()->forward().normalized();
   Vector3 up = std::fabs(dir.y) > 0.99f ? Vector3::forward() : Vector3::up();

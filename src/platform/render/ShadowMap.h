@@ -16,8 +16,9 @@ class ShadowMap {
   ShadowMap(const ShadowMap&) = delete;
   ShadowMap& operator=(const ShadowMap&) = delete;
 
-  /// Fits the light's view and projection around what `camera` sees up to the shadow distance.
-  void Fit(const Light& light, const Camera& camera);
+  /// Fits the light's view and projection around what `camera` sees up to the shadow distance,
+  /// from where the camera is drawn (`cameraWorld`, its place and turn).
+  void Fit(const Light& light, const Camera& camera, const Matrix4x4& cameraWorld);
   const Matrix4x4& viewProj() const { return viewProj_; }
   /// World to texture space ([0, 1] on every axis).
   Matrix4x4 textureMatrix() const;

@@ -85,7 +85,7 @@ TEST(CommandLineFlags, AGameAddsFlagsWithTheirHelpAndChecks) {
   flags.AddCheck([&] { return level >= 0 && !bot ? std::string("--level needs --bot") : std::string(); });
   EXPECT_NE(flags.Usage().find("  --bot               let the bot play\n"), std::string::npos) << flags.Usage();
   EXPECT_NE(flags.Usage().find("  --level K           play level K\n                      of the queue\n"), std::string::npos);
-  EXPECT_NE(flags.Usage().find("  --frames N          stop after N frames\n"), std::string::npos);
+  EXPECT_NE(flags.Usage().find("  --frames N          stop after N frames of the game's time"), std::string::npos);
 
   std::string error;
   EXPECT_FALSE(flags.Parse({"--level", "12"}, error));

@@ -289,7 +289,9 @@ TEST_F(SdlApplicationTest, ReportHasEachRenderedFramesDrawCallsTrianglesAndCpuTi
   app->Run(engine, std::nullopt);
   nlohmann::json render = RunReport::RenderSummary();
   ASSERT_FALSE(render.is_null());
-  EXPECT_EQ(render["frames"], 3);
+  // Frames come at the display's pace, each drawing what the last of the three steps left.
+  EXPECT_EQ(RunReport::Data()["frames"], 3);
+  EXPECT_EQ(render["frames"], RunReport::Data()["drawnFrames"]);
   EXPECT_EQ(render["drawCalls"]["mean"], 3.0) << render.dump();  // the sky and the two boxes
   EXPECT_EQ(render["drawCalls"]["p99"], 3.0);
   EXPECT_EQ(render["triangles"]["mean"], 25.0);  // the sky's one and the boxes' twelve each
