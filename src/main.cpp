@@ -11,6 +11,12 @@
 #include "platform/app/Launcher.h"
 #include "platform/core/AssetPaths.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer builds' leak check at exit crashes on the dynamic TLS of Mesa's dlopen'ed
+// driver libraries when it tracks __tls_get_addr (this GCC's runtime misreads their slots).
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif
+
 int main(int argc, char** argv) {
   static AutoplayBot bot;
   static GameFlags game;

@@ -7,6 +7,14 @@
 
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+// Mesa's driver libraries, loaded with dlopen, use dynamic TLS; this GCC's sanitizer runtime
+// misreads their slots when it tracks __tls_get_addr and its exit-time leak check then crashes
+// on a bogus address. Without the tracking, only the dynamic TLS of those libraries goes unscanned
+// (none of our memory is held there).
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif
+
 int main(int argc, char** argv) {
   ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
   ::setenv("SDL_AUDIODRIVER", "dummy", 0);
