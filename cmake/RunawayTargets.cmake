@@ -30,28 +30,43 @@ function(runaway_library name)
   set_target_properties(${name} PROPERTIES LINK_INTERFACE_MULTIPLICITY 4)
 endfunction()
 
-# runaway_tests(NAME DIR <folder> LABEL <label> [DEPS <targets...>])
+# The labels of the runs of the whole game (the bot over every layout, careless players, kills,
+# soaks, a store in trouble, the packaged game): they run on the release build, where a level
+# plays in a fraction of the sanitizer build's time; every other label runs on the sanitizer
+# build. The ctest presets "units" and "whole-game" filter by the same labels.
+set(RUNAWAY_WHOLE_GAME_LABELS e2e reliability package)
+
+# runaway_tests(NAME DIR <folder> LABEL <label> [DEPS <targets...>] [WHOLE_GAME <gtest filter>])
 # One GoogleTest program per folder; each test case is registered with ctest under the label.
+# WHOLE_GAME names the cases of a program of another label that play the whole game: they are
+# registered under "e2e" instead. Without RUNAWAY_UNIT_TESTS only the programs and cases of
+# whole-game runs are built and registered.
 function(runaway_tests name)
-  cmake_parse_arguments(ARG "" "DIR;LABEL" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;LABEL;WHOLE_GAME" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
-  if(NOT sources)
+  list(FIND RUNAWAY_WHOLE_GAME_LABELS "${ARG_LABEL}" whole_game)
+  if(NOT sources OR (NOT RUNAWAY_UNIT_TESTS AND whole_game EQUAL -1 AND NOT ARG_WHOLE_GAME))
     return()
   endif()
-  add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/TestMain.cpp)
+  add_executable(${name} ${sources})
   runaway_defaults(${name})
-  # The helpers that every test program shares sit at the top of tests/.
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  # Compiled in rather than passed through ctest's environment: the discovered tests' property
-  # list is flattened on its way, so only the first variable of a list would arrive.
-  target_compile_definitions(${name} PRIVATE RUNAWAY_TEST_BINARY_DIR="${PROJECT_BINARY_DIR}"
-                                             RUNAWAY_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
+  # The helpers that every test program shares sit at the top of tests/; their entry point and
+  # paths are compiled once, in test_support.
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
   include(GoogleTest)
-  gtest_discover_tests(${name}
-    WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-    PROPERTIES LABELS ${ARG_LABEL}
-    DISCOVERY_TIMEOUT 120)
+  if(ARG_WHOLE_GAME)
+    gtest_discover_tests(${name} TEST_FILTER "${ARG_WHOLE_GAME}"
+      WORKING_DIRECTORY ${PROJECT_BINARY_DIR} PROPERTIES LABELS e2e DISCOVERY_TIMEOUT 120)
+    if(RUNAWAY_UNIT_TESTS)
+      gtest_discover_tests(${name} TEST_FILTER "-${ARG_WHOLE_GAME}"
+        WORKING_DIRECTORY ${PROJECT_BINARY_DIR} PROPERTIES LABELS ${ARG_LABEL} DISCOVERY_TIMEOUT 120)
+    endif()
+  else()
+    gtest_discover_tests(${name}
+      WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+      PROPERTIES LABELS ${ARG_LABEL}
+      DISCOVERY_TIMEOUT 120)
+  endif()
 endfunction()
 
 # runaway_benchmark(NAME SOURCES <files...> DEPS <targets...>)

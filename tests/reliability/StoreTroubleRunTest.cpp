@@ -29,15 +29,12 @@
 #include "TestPaths.h"
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
 namespace {
 constexpr const char* kProgressSaved = "Progress saved: ";
 constexpr const char* kSavedAgain = " saved again after ";
 // The autoplay bot's line for each level result.
 constexpr const char* kLevelResult = " chasers knocked out";
-// The game retries an unsaved change every second of play; a few of those, on a slow build.
-constexpr auto kRetryLimit = 5s;
 
 // One way to make the store unusable. Prepare comes before the game starts, Begin once it has
 // saved; each returns why this machine cannot make the trouble, or nothing. End brings the
@@ -162,25 +159,34 @@ TEST_P(StoreTroubleRun, TheGamePlaysOnSaysItCannotSaveAndCommitsOnceTheStoreIsBa
   if (std::string why = trouble->Prepare(data); !why.empty()) GTEST_SKIP() << why;
   GameProcess game({TestPaths::BinaryDir() + "/runaway", "--headless", "--autoplay", "--levels", "1000", "--seed", "1", "--data-dir", data.string()});
   ASSERT_TRUE(game.started());
-  ASSERT_TRUE(game.ReadUntil(kProgressSaved, 2min)) << "the game never saved:\n" << game.output();
+  ASSERT_TRUE(game.ReadUntil(kProgressSaved, GameProcess::kHangLimit)) << "waited for the game's first \"" << kProgressSaved << "\":\n" << game.output();
 
   const size_t began = game.output().size();
   if (std::string why = trouble->Begin(data); !why.empty()) GTEST_SKIP() << why;
   ASSERT_FALSE(HasFailure());
   const std::string cannotSave = "Preference store " + store + " cannot be saved right now";
-  ASSERT_TRUE(game.ReadUntil(cannotSave, 1min, began)) << "the game never said its store cannot be saved:\n" << game.output().substr(began);
+  ASSERT_TRUE(game.ReadUntil(cannotSave, GameProcess::kHangLimit, began)) << "waited for \"" << cannotSave << "\":\n" << game.output().substr(began);
   const size_t bit = game.output().find(cannotSave, began);
-  ASSERT_TRUE(game.ReadUntil(kLevelResult, 1min, bit)) << "no level result while the store was unusable:\n" << game.output().substr(began);
-  // Everything written while the store was unusable, before it comes back.
-  game.ReadUntil("", 200ms);
+  ASSERT_TRUE(game.ReadUntil(kLevelResult, GameProcess::kHangLimit, bit))
+      << "waited for a level result (\"" << kLevelResult << "\") while the store was unusable:\n" << game.output().substr(began);
+  // Everything written while the store was unusable, before it comes back: the game stands
+  // still while the trouble ends.
+  ASSERT_TRUE(game.Pause()) << "the game ended while the store was unusable:\n" << game.output().substr(began);
   const size_t ended = game.output().size();
   trouble->End();
+  game.Resume();
   const std::string during = game.output().substr(bit, ended - bit);
   EXPECT_EQ(during.find(kProgressSaved), std::string::npos) << "a save claimed while the store was unusable:\n" << during;
   EXPECT_EQ(during.find(kSavedAgain), std::string::npos) << "a save claimed while the store was unusable:\n" << during;
 
-  EXPECT_TRUE(game.ReadUntil(kSavedAgain, kRetryLimit, ended)) << "the store is back, but nothing was committed:\n" << game.output().substr(bit);
-  const int status = game.Quit(1min);
+  // The game retries every second of play: the commit comes long before the bot's next level
+  // ends.
+  ASSERT_TRUE(game.ReadUntil(kSavedAgain, GameProcess::kHangLimit, ended))
+      << "waited for \"" << kSavedAgain << "\" once the store was back:\n" << game.output().substr(bit);
+  const size_t savedAgain = game.output().find(kSavedAgain, ended);
+  EXPECT_EQ(game.output().substr(ended, savedAgain - ended).find(kLevelResult), std::string::npos)
+      << "a level ended before the store was saved again:\n" << game.output().substr(ended);
+  const int status = game.Quit(GameProcess::kHangLimit);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status << ":\n" << game.output().substr(bit);
   const auto saved = LastSaved(game.output().substr(ended));
   ASSERT_TRUE(saved) << "no progress saved after the store came back:\n" << game.output().substr(bit);
