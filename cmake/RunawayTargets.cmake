@@ -36,16 +36,33 @@ endfunction()
 # build. The ctest presets "units" and "whole-game" filter by the same labels.
 set(RUNAWAY_WHOLE_GAME_LABELS e2e reliability package)
 
-# runaway_tests(NAME DIR <folder> LABEL <label> [DEPS <targets...>] [WHOLE_GAME <gtest filter>])
-# One GoogleTest program per folder; each test case is registered with ctest under the label.
-# WHOLE_GAME names the cases of a program of another label that play the whole game: they are
-# registered under "e2e" instead. Without RUNAWAY_UNIT_TESTS only the programs and cases of
-# whole-game runs are built and registered.
+# runaway_tests(NAME DIR <folder> LABEL <label> [DEPS <targets...>] [SPLIT <gtest filter> <label>])
+# One GoogleTest program per folder; each test case is registered with ctest under the label,
+# but for the cases SPLIT names, which get the label SPLIT gives: the whole-game cases of a
+# program of unit tests, or a program's sanitizer check among whole-game runs. Without
+# RUNAWAY_UNIT_TESTS only whole-game cases are built and registered.
 function(runaway_tests name)
-  cmake_parse_arguments(ARG "" "DIR;LABEL;WHOLE_GAME" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;LABEL" "DEPS;SPLIT" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
-  list(FIND RUNAWAY_WHOLE_GAME_LABELS "${ARG_LABEL}" whole_game)
-  if(NOT sources OR (NOT RUNAWAY_UNIT_TESTS AND whole_game EQUAL -1 AND NOT ARG_WHOLE_GAME))
+  # (filter label) pairs, the rest of the program under its own label.
+  set(parts)
+  set(rest "")
+  if(ARG_SPLIT)
+    list(GET ARG_SPLIT 0 split_filter)
+    list(GET ARG_SPLIT 1 split_label)
+    set(parts "${split_filter}" ${split_label} "-${split_filter}" ${ARG_LABEL})
+  else()
+    set(parts "*" ${ARG_LABEL})
+  endif()
+  set(registered)
+  while(parts)
+    list(POP_FRONT parts filter label)
+    list(FIND RUNAWAY_WHOLE_GAME_LABELS ${label} whole_game)
+    if(RUNAWAY_UNIT_TESTS OR NOT whole_game EQUAL -1)
+      list(APPEND registered "${filter}" ${label})
+    endif()
+  endwhile()
+  if(NOT sources OR NOT registered)
     return()
   endif()
   add_executable(${name} ${sources})
@@ -54,19 +71,13 @@ function(runaway_tests name)
   # paths are compiled once, in test_support.
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
   include(GoogleTest)
-  if(ARG_WHOLE_GAME)
-    gtest_discover_tests(${name} TEST_FILTER "${ARG_WHOLE_GAME}"
-      WORKING_DIRECTORY ${PROJECT_BINARY_DIR} PROPERTIES LABELS e2e DISCOVERY_TIMEOUT 120)
-    if(RUNAWAY_UNIT_TESTS)
-      gtest_discover_tests(${name} TEST_FILTER "-${ARG_WHOLE_GAME}"
-        WORKING_DIRECTORY ${PROJECT_BINARY_DIR} PROPERTIES LABELS ${ARG_LABEL} DISCOVERY_TIMEOUT 120)
-    endif()
-  else()
-    gtest_discover_tests(${name}
+  while(registered)
+    list(POP_FRONT registered filter label)
+    gtest_discover_tests(${name} TEST_FILTER "${filter}"
       WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-      PROPERTIES LABELS ${ARG_LABEL}
+      PROPERTIES LABELS ${label}
       DISCOVERY_TIMEOUT 120)
-  endif()
+  endwhile()
 endfunction()
 
 # runaway_benchmark(NAME SOURCES <files...> DEPS <targets...>)

@@ -45,6 +45,8 @@ class Trouble {
   virtual std::string Prepare(const fs::path& /*data*/) { return ""; }
   virtual std::string Begin(const fs::path& data) = 0;
   virtual void End() = 0;
+  /// Whether the game must stand still outside any save while Begin makes the trouble.
+  virtual bool BetweenSaves() const { return false; }
 };
 
 // Another process holds the write lock. In WAL mode EXCLUSIVE takes the same lock as IMMEDIATE:
@@ -70,9 +72,13 @@ class HeldLock : public Trouble {
   sqlite3* db_ = nullptr;
 };
 
-// The folder and the store's files, the game's open ones included, refuse every write.
+// The folder and the store's files, the game's open ones included, refuse every write. They are
+// frozen while the game stands still between two saves: a commit cut in two by the freeze still
+// kills the game (SQLite writes its WAL index through a memory map, and a write to the map of a
+// file frozen meanwhile is a SIGBUS).
 class Frozen : public Trouble {
  public:
+  bool BetweenSaves() const override { return true; }
   std::string Prepare(const fs::path& data) override {
     fs::create_directories(data);
     return ReadOnlyFolder(data).Immutable() ? "" : kCannot;
@@ -140,6 +146,21 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class StoreTroubleRun : public ::testing::TestWithParam<Case> {};
 
+// Stops the game at a moment it holds no write transaction on `store`: another connection can
+// take the write lock at once. False when the game has ended.
+bool PauseBetweenSaves(GameProcess& game, const std::string& store) {
+  for (;;) {
+    if (!game.Pause()) return false;
+    sqlite3* db = nullptr;
+    bool idle = sqlite3_open(store.c_str(), &db) == SQLITE_OK && sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (idle) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    if (idle) return true;
+    game.Resume();
+    game.ReadUntil("", std::chrono::milliseconds(1));
+  }
+}
+
 // The level and coins of the last "Progress saved" line, or nothing.
 std::optional<std::pair<int, int>> LastSaved(const std::string& output) {
   static const std::regex saved("Progress saved: level (\\d+), (\\d+) coins\\.");
@@ -162,10 +183,14 @@ TEST_P(StoreTroubleRun, TheGamePlaysOnSaysItCannotSaveAndCommitsOnceTheStoreIsBa
   ASSERT_TRUE(game.ReadUntil(kProgressSaved, GameProcess::kHangLimit)) << "waited for the game's first \"" << kProgressSaved << "\":\n" << game.output();
 
   const size_t began = game.output().size();
-  if (std::string why = trouble->Begin(data); !why.empty()) GTEST_SKIP() << why;
+  if (trouble->BetweenSaves()) ASSERT_TRUE(PauseBetweenSaves(game, store)) << "the game ended before the trouble began:\n" << game.output();
+  const std::string why = trouble->Begin(data);
+  game.Resume();
+  if (!why.empty()) GTEST_SKIP() << why;
   ASSERT_FALSE(HasFailure());
   const std::string cannotSave = "Preference store " + store + " cannot be saved right now";
-  ASSERT_TRUE(game.ReadUntil(cannotSave, GameProcess::kHangLimit, began)) << "waited for \"" << cannotSave << "\":\n" << game.output().substr(began);
+  ASSERT_TRUE(game.ReadUntil(cannotSave, GameProcess::kHangLimit, began))
+      << "waited for \"" << cannotSave << "\" (wait status " << game.Kill() << "):\n" << game.output().substr(began);
   const size_t bit = game.output().find(cannotSave, began);
   ASSERT_TRUE(game.ReadUntil(kLevelResult, GameProcess::kHangLimit, bit))
       << "waited for a level result (\"" << kLevelResult << "\") while the store was unusable:\n" << game.output().substr(began);
