@@ -183,7 +183,9 @@ TEST_P(StoreTroubleRun, TheGamePlaysOnSaysItCannotSaveAndCommitsOnceTheStoreIsBa
   ASSERT_TRUE(game.ReadUntil(kProgressSaved, GameProcess::kHangLimit)) << "waited for the game's first \"" << kProgressSaved << "\":\n" << game.output();
 
   const size_t began = game.output().size();
-  if (trouble->BetweenSaves()) ASSERT_TRUE(PauseBetweenSaves(game, store)) << "the game ended before the trouble began:\n" << game.output();
+  if (trouble->BetweenSaves()) {
+    ASSERT_TRUE(PauseBetweenSaves(game, store)) << "the game ended before the trouble began:\n" << game.output();
+  }
   const std::string why = trouble->Begin(data);
   game.Resume();
   if (!why.empty()) GTEST_SKIP() << why;
