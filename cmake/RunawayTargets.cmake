@@ -30,28 +30,54 @@ function(runaway_library name)
   set_target_properties(${name} PROPERTIES LINK_INTERFACE_MULTIPLICITY 4)
 endfunction()
 
-# runaway_tests(NAME DIR <folder> LABEL <label> [DEPS <targets...>])
-# One GoogleTest program per folder; each test case is registered with ctest under the label.
+# The labels of the runs of the whole game (the bot over every layout, careless players, kills,
+# soaks, a store in trouble, the packaged game): they run on the release build, where a level
+# plays in a fraction of the sanitizer build's time; every other label runs on the sanitizer
+# build. The ctest presets "units" and "whole-game" filter by the same labels.
+set(RUNAWAY_WHOLE_GAME_LABELS e2e reliability package)
+
+# runaway_tests(NAME DIR <folder> LABEL <label> [DEPS <targets...>] [SPLIT <gtest filter> <label>])
+# One GoogleTest program per folder; each test case is registered with ctest under the label,
+# but for the cases SPLIT names, which get the label SPLIT gives: the whole-game cases of a
+# program of unit tests, or a program's sanitizer check among whole-game runs. Without
+# RUNAWAY_UNIT_TESTS only whole-game cases are built and registered.
 function(runaway_tests name)
-  cmake_parse_arguments(ARG "" "DIR;LABEL" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;LABEL" "DEPS;SPLIT" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
-  if(NOT sources)
+  # (filter label) pairs, the rest of the program under its own label.
+  set(parts)
+  set(rest "")
+  if(ARG_SPLIT)
+    list(GET ARG_SPLIT 0 split_filter)
+    list(GET ARG_SPLIT 1 split_label)
+    set(parts "${split_filter}" ${split_label} "-${split_filter}" ${ARG_LABEL})
+  else()
+    set(parts "*" ${ARG_LABEL})
+  endif()
+  set(registered)
+  while(parts)
+    list(POP_FRONT parts filter label)
+    list(FIND RUNAWAY_WHOLE_GAME_LABELS ${label} whole_game)
+    if(RUNAWAY_UNIT_TESTS OR NOT whole_game EQUAL -1)
+      list(APPEND registered "${filter}" ${label})
+    endif()
+  endwhile()
+  if(NOT sources OR NOT registered)
     return()
   endif()
-  add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/TestMain.cpp)
+  add_executable(${name} ${sources})
   runaway_defaults(${name})
-  # The helpers that every test program shares sit at the top of tests/.
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  # Compiled in rather than passed through ctest's environment: the discovered tests' property
-  # list is flattened on its way, so only the first variable of a list would arrive.
-  target_compile_definitions(${name} PRIVATE RUNAWAY_TEST_BINARY_DIR="${PROJECT_BINARY_DIR}"
-                                             RUNAWAY_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
+  # The helpers that every test program shares sit at the top of tests/; their entry point and
+  # paths are compiled once, in test_support.
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
   include(GoogleTest)
-  gtest_discover_tests(${name}
-    WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-    PROPERTIES LABELS ${ARG_LABEL}
-    DISCOVERY_TIMEOUT 120)
+  while(registered)
+    list(POP_FRONT registered filter label)
+    gtest_discover_tests(${name} TEST_FILTER "${filter}"
+      WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+      PROPERTIES LABELS ${label}
+      DISCOVERY_TIMEOUT 120)
+  endwhile()
 endfunction()
 
 # runaway_benchmark(NAME SOURCES <files...> DEPS <targets...>)

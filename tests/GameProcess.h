@@ -12,6 +12,10 @@
 
 class GameProcess {
  public:
+  /// The outer limit of a wait on the game: it only catches a hang. What a test waits for is a
+  /// line of the game's output or the game's end, however long a busy machine takes to get there.
+  static constexpr std::chrono::minutes kHangLimit{10};
+
   /// Starts `args` (the binary first) with stdout and stderr both going to output().
   explicit GameProcess(std::vector<std::string> args) {
     int out[2];
@@ -49,6 +53,25 @@ class GameProcess {
       output_.append(buf, static_cast<size_t>(n));
     }
     return !marker.empty() && output_.find(marker, from) != std::string::npos;
+  }
+  /// Stops the process (SIGSTOP) and reads all it wrote before it stopped: what happens next
+  /// (a store made usable again) comes after everything in output(). False when it has ended.
+  bool Pause() {
+    if (pid_ <= 0 || ::kill(pid_, SIGSTOP) != 0) return false;
+    int status = 0;
+    if (::waitpid(pid_, &status, WUNTRACED) != pid_ || !WIFSTOPPED(status)) return false;
+    char buf[4096];
+    pollfd ready{out_, POLLIN, 0};
+    while (out_ >= 0 && ::poll(&ready, 1, 0) > 0) {
+      const ssize_t n = ::read(out_, buf, sizeof buf);
+      if (n <= 0) break;
+      output_.append(buf, static_cast<size_t>(n));
+    }
+    return true;
+  }
+  /// Lets a paused process go on.
+  void Resume() {
+    if (pid_ > 0) ::kill(pid_, SIGCONT);
   }
   /// Kills the process with SIGKILL (once) and returns its wait status.
   int Kill() {

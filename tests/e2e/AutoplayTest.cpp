@@ -14,6 +14,7 @@
 
 #include "TempFolder.h"
 #include "TestPaths.h"
+#include "UsableCores.h"
 
 namespace fs = std::filesystem;
 
@@ -43,13 +44,13 @@ class AutoplayTest : public TempFolderTest {
     auto json = nlohmann::json::parse(in, nullptr, false);
     return json.is_discarded() ? nullptr : json;
   }
-  // Plays each (layout, seed) once, as many games at once as the machine has cores (more only
+  // Plays each (layout, seed) once, as many games at once as this process has cores (more only
   // makes each one slower); the "autoplay" sections in the same order.
   std::vector<nlohmann::json> PlayAll(const std::vector<std::pair<int, int>>& runs) {
     std::vector<nlohmann::json> results(runs.size());
     std::atomic<size_t> next{0};
     std::vector<std::thread> workers;
-    for (unsigned w = 0; w < std::max(2u, std::thread::hardware_concurrency()); ++w) {
+    for (unsigned w = 0; w < std::max(2u, UsableCores()); ++w) {
       workers.emplace_back([&] {
         for (size_t i = next++; i < runs.size(); i = next++) {
           const auto [layout, seed] = runs[i];

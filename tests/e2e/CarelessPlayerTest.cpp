@@ -19,6 +19,7 @@
 
 #include "TempFolder.h"
 #include "TestPaths.h"
+#include "UsableCores.h"
 
 namespace fs = std::filesystem;
 
@@ -105,10 +106,10 @@ TEST_F(CarelessPlayerTest, EveryLevelEndsForAPlayerWhoOnlyTapsAndForOneWhoWeaves
   for (int k = 0; k < kLayouts; ++k) ASSERT_GT(FinishDistance(k), 0.0) << "layout " << k << " has no finish line";
   const std::vector<std::string> players{"tap", "weave"};
   std::vector<nlohmann::json> reports(kLayouts * players.size());
-  // As many games at once as the machine has cores: more only makes each one slower.
+  // As many games at once as this process has cores: more only makes each one slower.
   std::atomic<size_t> next{0};
   std::vector<std::thread> runs;
-  const unsigned workers = std::max(2u, std::thread::hardware_concurrency());
+  const unsigned workers = std::max(2u, UsableCores());
   for (unsigned w = 0; w < workers; ++w) {
     runs.emplace_back([&] {
       for (size_t i = next++; i < reports.size(); i = next++) {

@@ -48,16 +48,20 @@ class SavedProgress : public TempFolderTest {
   // What a new run finds on the device.
   nlohmann::json ProgressOfANewRun() { return RunToEnd({"--frames", "3"})["progress"]; }
 
-  // Runs the game on a script with no frame limit and kills it as soon as its output shows
-  // `marker`; returns the output.
+  // Runs the game on a script and kills it as soon as its output shows `marker`; returns the
+  // output. The frame limit lies far beyond the marker: should the marker never come, the game
+  // ends by itself and the wait with it.
   std::string RunUntilKilledAt(const std::string& script, const std::string& marker) {
-    // No frame limit: the game would run on until something stops it.
-    GameProcess game(Args({"--script", script}));
+    constexpr int kFrames = 60 * 60;
+    GameProcess game(Args({"--script", script, "--frames", std::to_string(kFrames)}));
     EXPECT_TRUE(game.started());
-    const bool seen = game.ReadUntil(marker, std::chrono::seconds(30));
+    const bool seen = game.ReadUntil(marker, GameProcess::kHangLimit);
     const int status = game.Kill();
+    EXPECT_TRUE(seen) << "waited for \"" << marker << "\", but "
+                      << (WIFSIGNALED(status) ? "the game was still running without it after " + std::to_string(GameProcess::kHangLimit.count()) + " min"
+                                              : "the game ended without it (" + std::to_string(kFrames) + " frames)")
+                      << ":\n" << game.output();
     EXPECT_TRUE(WIFSIGNALED(status)) << "the game ended by itself:\n" << game.output();
-    EXPECT_TRUE(seen) << game.output();
     return game.output();
   }
 

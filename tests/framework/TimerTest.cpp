@@ -142,11 +142,12 @@ TEST(TimedStepsOnTheRealClock, FireAfterTheirWallClockTime) {
   bool fired = false;
   auto start = std::chrono::steady_clock::now();
   Timer::RunAfter(0.05f, [&] { fired = true; });
-  while (!fired && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+  // The limit only catches a hang: a busy machine may take its time to wake the timer thread.
+  while (!fired && std::chrono::steady_clock::now() - start < std::chrono::minutes(1)) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     engine.RunFrame(kFrame);
   }
-  EXPECT_TRUE(fired);
+  EXPECT_TRUE(fired) << "waited a minute of frames for a 50 ms timed step";
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
 }
 

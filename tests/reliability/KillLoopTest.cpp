@@ -50,7 +50,11 @@ TEST(KillLoop, NothingCommittedIsLostOrCorruptedWhenTheGameIsKilledAtRandomMomen
     GameProcess game({TestPaths::BinaryDir() + "/runaway", "--headless", "--autoplay", "--levels", "1000", "--seed", std::to_string(kill + 1),
                       "--data-dir", data});
     ASSERT_TRUE(game.started());
-    if (afterSave) game.ReadUntil("Progress saved", std::chrono::minutes(2));
+    if (afterSave) {
+      ASSERT_TRUE(game.ReadUntil("Progress saved", GameProcess::kHangLimit))
+          << "kill " << kill << ": waited for the first \"Progress saved\" of the run:\n" << game.output();
+    }
+    // The moment of the kill, at random: not a wait for anything.
     game.ReadUntil("", std::chrono::milliseconds(delay));
     const int status = game.Kill();
     ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill << ": the game ended by itself with " << status << ":\n" << game.output();

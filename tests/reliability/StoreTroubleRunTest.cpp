@@ -29,15 +29,12 @@
 #include "TestPaths.h"
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
 namespace {
 constexpr const char* kProgressSaved = "Progress saved: ";
 constexpr const char* kSavedAgain = " saved again after ";
 // The autoplay bot's line for each level result.
 constexpr const char* kLevelResult = " chasers knocked out";
-// The game retries an unsaved change every second of play; a few of those, on a slow build.
-constexpr auto kRetryLimit = 5s;
 
 // One way to make the store unusable. Prepare comes before the game starts, Begin once it has
 // saved; each returns why this machine cannot make the trouble, or nothing. End brings the
@@ -48,6 +45,8 @@ class Trouble {
   virtual std::string Prepare(const fs::path& /*data*/) { return ""; }
   virtual std::string Begin(const fs::path& data) = 0;
   virtual void End() = 0;
+  /// Whether the game must stand still outside any save while Begin makes the trouble.
+  virtual bool BetweenSaves() const { return false; }
 };
 
 // Another process holds the write lock. In WAL mode EXCLUSIVE takes the same lock as IMMEDIATE:
@@ -73,9 +72,13 @@ class HeldLock : public Trouble {
   sqlite3* db_ = nullptr;
 };
 
-// The folder and the store's files, the game's open ones included, refuse every write.
+// The folder and the store's files, the game's open ones included, refuse every write. They are
+// frozen while the game stands still between two saves: a commit cut in two by the freeze still
+// kills the game (SQLite writes its WAL index through a memory map, and a write to the map of a
+// file frozen meanwhile is a SIGBUS).
 class Frozen : public Trouble {
  public:
+  bool BetweenSaves() const override { return true; }
   std::string Prepare(const fs::path& data) override {
     fs::create_directories(data);
     return ReadOnlyFolder(data).Immutable() ? "" : kCannot;
@@ -143,6 +146,21 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class StoreTroubleRun : public ::testing::TestWithParam<Case> {};
 
+// Stops the game at a moment it holds no write transaction on `store`: another connection can
+// take the write lock at once. False when the game has ended.
+bool PauseBetweenSaves(GameProcess& game, const std::string& store) {
+  for (;;) {
+    if (!game.Pause()) return false;
+    sqlite3* db = nullptr;
+    bool idle = sqlite3_open(store.c_str(), &db) == SQLITE_OK && sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (idle) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    if (idle) return true;
+    game.Resume();
+    game.ReadUntil("", std::chrono::milliseconds(1));
+  }
+}
+
 // The level and coins of the last "Progress saved" line, or nothing.
 std::optional<std::pair<int, int>> LastSaved(const std::string& output) {
   static const std::regex saved("Progress saved: level (\\d+), (\\d+) coins\\.");
@@ -162,25 +180,40 @@ TEST_P(StoreTroubleRun, TheGamePlaysOnSaysItCannotSaveAndCommitsOnceTheStoreIsBa
   if (std::string why = trouble->Prepare(data); !why.empty()) GTEST_SKIP() << why;
   GameProcess game({TestPaths::BinaryDir() + "/runaway", "--headless", "--autoplay", "--levels", "1000", "--seed", "1", "--data-dir", data.string()});
   ASSERT_TRUE(game.started());
-  ASSERT_TRUE(game.ReadUntil(kProgressSaved, 2min)) << "the game never saved:\n" << game.output();
+  ASSERT_TRUE(game.ReadUntil(kProgressSaved, GameProcess::kHangLimit)) << "waited for the game's first \"" << kProgressSaved << "\":\n" << game.output();
 
   const size_t began = game.output().size();
-  if (std::string why = trouble->Begin(data); !why.empty()) GTEST_SKIP() << why;
+  if (trouble->BetweenSaves()) {
+    ASSERT_TRUE(PauseBetweenSaves(game, store)) << "the game ended before the trouble began:\n" << game.output();
+  }
+  const std::string why = trouble->Begin(data);
+  game.Resume();
+  if (!why.empty()) GTEST_SKIP() << why;
   ASSERT_FALSE(HasFailure());
   const std::string cannotSave = "Preference store " + store + " cannot be saved right now";
-  ASSERT_TRUE(game.ReadUntil(cannotSave, 1min, began)) << "the game never said its store cannot be saved:\n" << game.output().substr(began);
+  ASSERT_TRUE(game.ReadUntil(cannotSave, GameProcess::kHangLimit, began))
+      << "waited for \"" << cannotSave << "\" (wait status " << game.Kill() << "):\n" << game.output().substr(began);
   const size_t bit = game.output().find(cannotSave, began);
-  ASSERT_TRUE(game.ReadUntil(kLevelResult, 1min, bit)) << "no level result while the store was unusable:\n" << game.output().substr(began);
-  // Everything written while the store was unusable, before it comes back.
-  game.ReadUntil("", 200ms);
+  ASSERT_TRUE(game.ReadUntil(kLevelResult, GameProcess::kHangLimit, bit))
+      << "waited for a level result (\"" << kLevelResult << "\") while the store was unusable:\n" << game.output().substr(began);
+  // Everything written while the store was unusable, before it comes back: the game stands
+  // still while the trouble ends.
+  ASSERT_TRUE(game.Pause()) << "the game ended while the store was unusable:\n" << game.output().substr(began);
   const size_t ended = game.output().size();
   trouble->End();
+  game.Resume();
   const std::string during = game.output().substr(bit, ended - bit);
   EXPECT_EQ(during.find(kProgressSaved), std::string::npos) << "a save claimed while the store was unusable:\n" << during;
   EXPECT_EQ(during.find(kSavedAgain), std::string::npos) << "a save claimed while the store was unusable:\n" << during;
 
-  EXPECT_TRUE(game.ReadUntil(kSavedAgain, kRetryLimit, ended)) << "the store is back, but nothing was committed:\n" << game.output().substr(bit);
-  const int status = game.Quit(1min);
+  // The game retries every second of play: the commit comes long before the bot's next level
+  // ends.
+  ASSERT_TRUE(game.ReadUntil(kSavedAgain, GameProcess::kHangLimit, ended))
+      << "waited for \"" << kSavedAgain << "\" once the store was back:\n" << game.output().substr(bit);
+  const size_t savedAgain = game.output().find(kSavedAgain, ended);
+  EXPECT_EQ(game.output().substr(ended, savedAgain - ended).find(kLevelResult), std::string::npos)
+      << "a level ended before the store was saved again:\n" << game.output().substr(ended);
+  const int status = game.Quit(GameProcess::kHangLimit);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status << ":\n" << game.output().substr(bit);
   const auto saved = LastSaved(game.output().substr(ended));
   ASSERT_TRUE(saved) << "no progress saved after the store came back:\n" << game.output().substr(bit);

@@ -45,9 +45,9 @@ struct AnalyticsRig {
   void RemoteConfig(const std::string& text) const { std::ofstream((dir / "remote-config.json").string()) << text; }
 
   /// Runs frames (sleeping a little between them, for the SDKs' worker threads) until `done` holds;
-  /// false when it does not within 5 s.
+  /// false when it does not within 6,000 frames (a minute and more: the limit only catches a hang).
   static bool FramesUntil(Engine& engine, const std::function<bool()>& done) {
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < 6000; ++i) {
       engine.RunFrame(1.0f / 60.0f);
       if (done()) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));

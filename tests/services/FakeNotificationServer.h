@@ -72,9 +72,10 @@ class FakeNotificationServer {
     return true;
   }
 
-  /// Waits up to `seconds` for `done` to hold, looking every few milliseconds.
+  /// Waits up to `seconds` for `done` to hold, looking every few milliseconds; the default only
+  /// catches a hang.
   template <class Done>
-  bool WaitFor(Done done, double seconds = 5.0) {
+  bool WaitFor(Done done, double seconds = 60.0) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < until) {
       {

@@ -20,12 +20,12 @@ TEST(AudioSystem, DummyDeviceDrainsPlayedSounds) {
   ASSERT_TRUE(audio.StartDevice());
   ASSERT_TRUE(audio.hasDevice());
   EXPECT_TRUE(audio.Play("click"));
-  // The device's thread pulls at its own pace; the 45 ms click is gone well within seconds.
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  // The device's thread pulls at its own pace; the limit only catches a device that never pulls.
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
   while (audio.mixer().activeVoiceCount() > 0 && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  EXPECT_EQ(audio.mixer().activeVoiceCount(), 0);
+  EXPECT_EQ(audio.mixer().activeVoiceCount(), 0) << "waited a minute for the device to pull a 45 ms click";
 
   audio.SetMuted(true);
   EXPECT_TRUE(audio.muted());

@@ -88,11 +88,12 @@ TEST(RealDelay, ContinuationRunsOnTheDrainingThread) {
     ranOn = std::this_thread::get_id();
     done = true;
   });
-  while (!done && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+  // The limit only catches a hang: a busy machine may take its time to wake the timer thread.
+  while (!done && std::chrono::steady_clock::now() - start < std::chrono::minutes(1)) {
     WorkQueue::Main().Drain();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  ASSERT_TRUE(done);
+  ASSERT_TRUE(done) << "waited a minute for the continuation of a 50 ms delay";
   EXPECT_EQ(ranOn, std::this_thread::get_id());
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
 }
