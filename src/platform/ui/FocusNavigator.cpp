@@ -23,9 +23,10 @@ namespace {
 constexpr float kStickFlick = 0.5f;
 constexpr float kStickRest = 0.25f;
 // How far the ring stands out of the button's edge [Units: the button's local units].
-constexpr float kRingMargin = 20.0f;
+constexpr float kRingMargin = 26.0f;
 // The ring pulses between these, once a period [Units: s of real time].
-const Color kRingGold = Color::FromBytes(255, 214, 0);
+// Cyan and white, unlike the game's gold selection frames and coins.
+const Color kRingCyan = Color::FromBytes(0, 225, 255);
 const Color kRingWhite = Color::white();
 constexpr double kPulsePeriod = 1.0;
 // Outside the cone of the way asked, off-axis distance counts this much more than distance along it.
@@ -238,6 +239,6 @@ void FocusNavigator::LateUpdate() {
   rt->SetAnchoredPosition(Vector2::zero());
   rt->SetSizeDelta({2.0f * kRingMargin, 2.0f * kRingMargin});
   const float wave = 0.5f + 0.5f * static_cast<float>(std::sin(Time::unscaledTime * 2.0 * Mathf::PI / kPulsePeriod));
-  ring_->GetComponent<Image>()->color = Color::Lerp(kRingGold, kRingWhite, wave * 0.6f);
+  ring_->GetComponent<Image>()->color = Color::Lerp(kRingCyan, kRingWhite, wave * 0.7f);
   ring_->SetActive(true);
 }

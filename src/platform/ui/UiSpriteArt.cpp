@@ -287,12 +287,12 @@ UiSpriteArt::Picture Bar(const char* name, bool frame) {
 // dark veils alike.
 UiSpriteArt::Picture FocusFrame() {
   const int size = 96;
-  const float radius = 30.0f, inset = 9.0f;
+  const float radius = 30.0f, inset = 13.0f;
   IconPainter p(size, size, 1.0f);
   Sdf box = [=](const Vector2& q) { return Box(q, {0, 0}, {size * 0.5f - inset, size * 0.5f - inset}, radius); };
-  p.Stroke(box, 16.0f, Color(0.0f, 0.0f, 0.0f, 0.5f));
-  p.Stroke(box, 9.0f, kWhite);
-  const float b = radius + inset + 4.0f;
+  p.Stroke(box, 24.0f, Color(0.0f, 0.0f, 0.0f, 0.55f));
+  p.Stroke(box, 14.0f, kWhite);
+  const float b = radius + inset + 6.0f;
   return Finish("focus", p, glm::vec4(b, b, b, b));
 }
 
