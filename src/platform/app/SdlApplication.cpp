@@ -192,8 +192,14 @@ bool SdlApplication::Paused(const FrameDriver& driver) const {
 }
 
 void SdlApplication::NoteWindowPlace() {
-  // A full-screen or minimised window's place is not one the player chose.
-  if (context_->fullscreen() || minimized_) return;
+  // A full-screen or minimised window's place is not one the player chose. The window's own
+  // flags tell, and its size: leaving full screen clears the context's flag at once, while the
+  // events of the full-screen window (as large as its display) may still be on their way.
+  const uint32_t flags = SDL_GetWindowFlags(context_->window());
+  if (context_->fullscreen() || minimized_ || (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED)) != 0) return;
+  SDL_Rect display;
+  const int shown = SDL_GetWindowDisplayIndex(context_->window());
+  if (shown >= 0 && SDL_GetDisplayBounds(shown, &display) == 0 && windowW_ >= display.w && windowH_ >= display.h) return;
   int x = 0, y = 0;
   SDL_GetWindowPosition(context_->window(), &x, &y);
   // The events of the window's own opening are not the player's doing.
