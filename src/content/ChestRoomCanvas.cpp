@@ -250,12 +250,14 @@ void BuildKeysAndButtons(Room& room, UIManager& ui) {
   });
   Label("Caption", no->transform(), {0.0f, 4.0f}, {400, 90}, "NO, THANKS", 52);
   room.keys->NoThanksButton = no->gameObject();
+  no->gameObject()->GetComponent<Button>()->cancel = true;
 
   RectTransform* done = Pressable("RealNoThanksButton", room.canvas, {0.0f, kKeyRowY}, {560, 160}, kBlue, [keys] {
     if (keys) keys->HideKeyPanel();
   });
   Label("Caption", done->transform(), {0.0f, 6.0f}, {480, 120}, "CONTINUE", 72);
   room.keys->RealNoThanksButton = done->gameObject();
+  done->gameObject()->GetComponent<Button>()->cancel = true;
   for (GameObject* go : {room.keys->GetButton, room.keys->NoThanksButton, room.keys->RealNoThanksButton}) go->SetActive(false);
 }
 }  // namespace

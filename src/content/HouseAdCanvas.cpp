@@ -130,6 +130,8 @@ RectTransform* CloseControl(const char* name, Transform* panel, float size, cons
   back->raycastTarget = true;
   auto* button = root->gameObject()->AddComponent<Button>();
   button->targetGraphic = back;
+  // Either control is the way out of the video.
+  button->cancel = true;
   button->onClick.push_back([screen] {
     if (screen) screen->RequestClose();
   });

@@ -145,8 +145,13 @@ void BuildSettings(UIManager& ui, Transform* canvas) {
   // The panel keeps its state while the group is hidden during a run.
   ui.animator_Settings->keepAnimatorStateOnDisable = true;
   ui.animator_Settings->SetController(SettingsController());
-  RoundButton("Gear", group->transform(), {0.5f, 0.5f}, Vector2::zero(), kRoundButton, kButtonFace, "gear", [owner] {
-    if (owner) owner->OnSettingsDown();
+  Image* gearIcon = RoundButton("Gear", group->transform(), {0.5f, 0.5f}, Vector2::zero(), kRoundButton, kButtonFace, "gear", nullptr);
+  const Ref<Button> gear(gearIcon->transform()->parent()->gameObject()->GetComponent<Button>());
+  gear->onClick.push_back([owner, gear] {
+    if (!owner) return;
+    owner->OnSettingsDown();
+    // The open panel is a screen of its own: Esc folds it away again.
+    if (gear) gear->cancel = owner->isSettingsOpen;
   });
 
   RectTransform* panel = RectTransform::CreateAnchored("Panel", group->transform(), {0.5f, 0.5f}, {0, -95}, {kRoundButton, 440});

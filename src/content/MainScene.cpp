@@ -32,6 +32,7 @@
 #include "platform/sdk/LocalSocial.h"
 #include "platform/sdk/RatingPromptSdk.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/FocusNavigator.h"
 #include "ui/InGameNotificationManager.h"
 #include "services/AdManager.h"
 #include "services/AppsFlyerManager.h"
@@ -50,6 +51,12 @@ int MainScene::chosenLayout = -1;
 void MainScene::Build(SceneSteps&) {
   // The report reads each frame's state before GameManager handles it, so it goes first.
   GameObject::Create("ProgressReport")->AddComponent<ProgressReport>();
+  // Before everything that reads keys (the run's start, the pause screen), so a key that moved
+  // the focus or pressed a button does nothing else.
+  GameObject::Create("FocusNavigator")->AddComponent<FocusNavigator>()->runTakesKeys = [] {
+    GameManager* game = GameManager::Instance();
+    return game && game->gameStates == GameStates::Play;
+  };
   GameObject::Create("GameManager")->AddComponent<GameManager>();
   BuildLevelManager();
   UIManager* hud = HudCanvas::Build();

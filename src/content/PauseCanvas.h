@@ -1,6 +1,6 @@
 #pragma once
 // The pause screen's canvas: a veil over the game with "PAUSED" and the Resume, Sound and Quit
-// buttons, above the HUD and its panels, under the house ads.
+// buttons, and the question Quit asks first; above the HUD and its panels, under the house ads.
 class HouseAdScreen;
 class PauseScreen;
 
@@ -11,6 +11,8 @@ class PauseCanvas {
   static constexpr const char* kResumeName = "Resume";
   static constexpr const char* kSoundName = "Sound";
   static constexpr const char* kQuitName = "Quit";
+  static constexpr const char* kQuitYesName = "QuitYes";
+  static constexpr const char* kQuitNoName = "QuitNo";
 
   static PauseScreen* Build(HouseAdScreen* houseAd);
 };

@@ -87,6 +87,7 @@ RatingDialog* RatingCanvas::Build() {
   dialog->laterRoot = Answer(kLaterName, c, {-200, -350}, {360, 130}, kBlue, "LATER", 60, [owner] {
                         if (owner) owner->OnLaterClick();
                       })->gameObject();
+  dialog->laterRoot->GetComponent<Button>()->cancel = true;
   dialog->neverRoot = Answer(kNeverName, c, {200, -350}, {360, 130}, kGrey, "NEVER", 60, [owner] {
                         if (owner) owner->OnNeverClick();
                       })->gameObject();

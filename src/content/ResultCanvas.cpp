@@ -205,6 +205,7 @@ void BuildSkinReveal(UIManager& ui, Transform* canvas) {
   RectTransform* lose = FaceButton("LoseButton", panel->transform(), -700, {380, 110}, Color(0.35f, 0.32f, 0.45f, 0.9f), [owner] {
     if (owner) owner->OnLoseItAdButtonDown();
   });
+  lose->gameObject()->GetComponent<Button>()->cancel = true;
   RectTransform* loseText = RectTransform::CreateAnchored("Caption", lose->transform(), {0.5f, 0.5f}, {0, 4}, {340, 90});
   CanvasWidgets::AddText(loseText, "No thanks", 50);
 }

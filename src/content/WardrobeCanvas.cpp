@@ -176,6 +176,7 @@ GameObject* BuildPanel(SkinManager& w, UIManager& ui, Transform* canvas, StageBa
   })->type = Image::Type::Simple;
   RectTransform* cross = RectTransform::CreateAnchored("Cross", close->transform(), {0.5f, 0.5f}, Vector2::zero(), {64, 64});
   CanvasWidgets::AddImage(cross, Sprites::Get("cross"), Color::white());
+  close->gameObject()->GetComponent<Button>()->cancel = true;
 
   RectTransform* sheet = RectTransform::CreateAnchored("Sheet", panel->transform(), {0.5f, 0.0f}, {0, kSheetHeight * 0.5f - 40.0f}, {kSheetWidth, kSheetHeight});
   RectTransform* shade = RectTransform::CreateAnchored("Shadow", sheet->transform(), {0.5f, 0.5f}, {0, 12}, {kSheetWidth + 16, kSheetHeight + 16});

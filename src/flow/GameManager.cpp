@@ -27,9 +27,11 @@
 #include "ui/ResolutionManager.h"
 
 bool GameManager::saveFailing = false;
+std::string GameManager::lastSavedProgress;
 
 void GameManager::Start() {
   saveFailing = false;
+  lastSavedProgress.clear();
   // The level manager loads the progress record, which every later step may read.
   if (LevelManager* levels = LevelManager::Instance()) levels->Init();
   if (UIManager* ui = UIManager::Instance()) ui->Init();
@@ -149,7 +151,8 @@ void GameManager::RetryUnsavedProgress() {
 void GameManager::ReportSave(bool saved) {
   std::string progress = "level " + std::to_string(LevelData::uILevelIndex) + ", " + std::to_string(LevelData::playerCoinCount) + " coins";
   if (saved) {
-    Log::Info("Progress saved: " + progress + ".");
+    Log::Write(progress != lastSavedProgress || saveFailing ? LogLevel::Info : LogLevel::Debug, "Progress saved: " + progress + ".");
+    lastSavedProgress = progress;
   } else {
     Log::Warning("Progress not saved yet (" + progress + "): the store cannot be written right now; the game keeps it and tries again.");
   }

@@ -2,6 +2,7 @@
 // The spine of the game: initialises the managers on its first frame, runs the GameStates
 // machine every frame (the tap that starts a run, the result of a run), and keeps the progress
 // record on the device whenever the game may be about to die.
+#include <string>
 #include <vector>
 
 #include "framework/Singleton.h"
@@ -55,6 +56,9 @@ class GameManager : public Singleton::Singleton<GameManager> {
   static void ReportSave(bool saved);
   /// A save failed and no save has succeeded since.
   static bool saveFailing;
+  /// The level and coins of the last "Progress saved" line: a save that changes neither (a
+  /// skin bar's fill, a retry) is not news to the player.
+  static std::string lastSavedProgress;
 
   /// [Units: s] of unscaled time between retries of an unsaved store.
   static constexpr double kSaveRetrySeconds = 1.0;

@@ -41,6 +41,7 @@ void PauseScreen::Open() {
   if (!panel) return;
   openedByBlur_ = false;
   ShowSound();
+  KeepPlaying();
   UIManager* ui = UIManager::Instance();
   if (ui && ui->tutorialPanel && ui->tutorialPanel->activeSelf()) {
     hiddenHint_ = ui->tutorialPanel;
@@ -53,6 +54,7 @@ void PauseScreen::Open() {
 void PauseScreen::Resume() {
   openedByBlur_ = false;
   if (panel) panel->SetActive(false);
+  KeepPlaying();
   if (hiddenHint_) hiddenHint_->SetActive(true);
   hiddenHint_ = nullptr;
   Engine::Current().SetPaused(false);
@@ -63,7 +65,15 @@ void PauseScreen::ToggleSound() {
   ShowSound();
 }
 
-void PauseScreen::Quit() { Application::Quit(); }
+void PauseScreen::Quit() {
+  if (quitQuestion) quitQuestion->SetActive(true);
+}
+
+void PauseScreen::ConfirmQuit() { Application::Quit(); }
+
+void PauseScreen::KeepPlaying() {
+  if (quitQuestion) quitQuestion->SetActive(false);
+}
 
 void PauseScreen::ShowSound() {
   if (soundCaption) soundCaption->text = LevelData::isSoundOpen ? "SOUND ON" : "SOUND OFF";

@@ -20,6 +20,8 @@ class PauseScreen final : public Behaviour {
   Ref<GameObject> panel;
   /// The sound button's caption: "SOUND ON" or "SOUND OFF".
   Ref<Text> soundCaption;
+  /// The question Quit asks first, over the panel's buttons; hidden until then.
+  Ref<GameObject> quitQuestion;
   /// The house ads' screen, whose Esc comes first.
   Ref<HouseAdScreen> houseAd;
 
@@ -35,7 +37,12 @@ class PauseScreen final : public Behaviour {
   void Resume();
   /// Flips the game's sound switch, the one the HUD's settings show.
   void ToggleSound();
+  /// Asks whether to quit: a slip of the hand must not end the game.
   void Quit();
+  /// The answer yes: the game quits.
+  void ConfirmQuit();
+  /// The answer no: back to the pause screen's buttons.
+  void KeepPlaying();
   bool isOpen() const;
 
  private:

@@ -94,9 +94,20 @@ TEST(PauseScreenTest, ItsButtonsAnswerWhileTheGameStandsStill) {
   EXPECT_FALSE(rig.pause->isOpen());
   EXPECT_FALSE(rig.engine.paused());
 
+  // Quit asks first; no keeps the game, yes quits.
   rig.Press(KeyCode::Escape);
   Application::quitRequested = false;
   rig.Tap(rig.ButtonCentre(PauseCanvas::kQuitName));
+  EXPECT_FALSE(Application::quitRequested);
+  ASSERT_TRUE(rig.pause->quitQuestion->activeSelf());
+  const std::string card = std::string("QuitQuestion/Card/");
+  rig.Tap(rig.ButtonCentre((card + PauseCanvas::kQuitNoName).c_str()));
+  EXPECT_FALSE(rig.pause->quitQuestion->activeSelf());
+  EXPECT_TRUE(rig.pause->isOpen());
+  rig.Tap(rig.ButtonCentre(PauseCanvas::kSoundName));
+  EXPECT_EQ(LevelData::isSoundOpen, !sound) << "the question's veil is gone with it";
+  rig.Tap(rig.ButtonCentre(PauseCanvas::kQuitName));
+  rig.Tap(rig.ButtonCentre((card + PauseCanvas::kQuitYesName).c_str()));
   EXPECT_TRUE(Application::quitRequested);
   Application::quitRequested = false;
 }

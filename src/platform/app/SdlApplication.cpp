@@ -42,6 +42,20 @@ KeyCode KeyOf(SDL_Keycode key) {
   return Input::KeyFromName(name);
 }
 
+KeyCode PadKeyOf(uint8_t button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return KeyCode::PadA;
+    case SDL_CONTROLLER_BUTTON_B: return KeyCode::PadB;
+    case SDL_CONTROLLER_BUTTON_START: return KeyCode::PadStart;
+    case SDL_CONTROLLER_BUTTON_BACK: return KeyCode::PadBack;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return KeyCode::PadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return KeyCode::PadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return KeyCode::PadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return KeyCode::PadRight;
+    default: return KeyCode::None;
+  }
+}
+
 bool Set(const char* name) {
   const char* v = std::getenv(name);
   return v && *v;
@@ -177,8 +191,14 @@ bool SdlApplication::Paused(const FrameDriver& driver) const {
 }
 
 void SdlApplication::NoteWindowPlace() {
-  // A full-screen or minimised window's place is not one the player chose.
-  if (context_->fullscreen() || minimized_) return;
+  // A full-screen or minimised window's place is not one the player chose. The window's own
+  // flags tell, and its size: leaving full screen clears the context's flag at once, while the
+  // events of the full-screen window (as large as its display) may still be on their way.
+  const uint32_t flags = SDL_GetWindowFlags(context_->window());
+  if (context_->fullscreen() || minimized_ || (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED)) != 0) return;
+  SDL_Rect display;
+  const int shown = SDL_GetWindowDisplayIndex(context_->window());
+  if (shown >= 0 && SDL_GetDisplayBounds(shown, &display) == 0 && windowW_ >= display.w && windowH_ >= display.h) return;
   int x = 0, y = 0;
   SDL_GetWindowPosition(context_->window(), &x, &y);
   // The events of the window's own opening are not the player's doing.
@@ -220,8 +240,8 @@ void SdlApplication::CloseController(int instanceId) {
   controllers_.erase(it);
   // What the controller held is let go, or the runner would steer on by itself.
   Input::StickMove(0.0f);
-  Input::KeyUp(KeyCode::PadA);
-  Input::KeyUp(KeyCode::PadStart);
+  Input::StickMoveY(0.0f);
+  for (KeyCode k : {KeyCode::PadA, KeyCode::PadB, KeyCode::PadStart, KeyCode::PadBack, KeyCode::PadUp, KeyCode::PadDown, KeyCode::PadLeft, KeyCode::PadRight}) Input::KeyUp(k);
   Log::Info("Game controller disconnected");
 }
 
@@ -271,12 +291,11 @@ void SdlApplication::Handle(const SDL_Event& e, FrameDriver& driver) {
     case SDL_CONTROLLERDEVICEREMOVED: CloseController(e.cdevice.which); break;
     case SDL_CONTROLLERAXISMOTION:
       if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) Input::StickMove(static_cast<float>(e.caxis.value) / kStickTravel);
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) Input::StickMoveY(-static_cast<float>(e.caxis.value) / kStickTravel);  // SDL's y is down
       break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
-      const KeyCode k = e.cbutton.button == SDL_CONTROLLER_BUTTON_A       ? KeyCode::PadA
-                        : e.cbutton.button == SDL_CONTROLLER_BUTTON_START ? KeyCode::PadStart
-                                                                          : KeyCode::None;
+      const KeyCode k = PadKeyOf(e.cbutton.button);
       if (k == KeyCode::None) break;
       e.type == SDL_CONTROLLERBUTTONDOWN ? Input::KeyDown(k) : Input::KeyUp(k);
       break;

@@ -16,6 +16,7 @@ struct State {
   std::set<KeyCode> held;
   std::set<KeyCode> pressed;
   float stickX = 0.0f;
+  float stickY = 0.0f;
   int width = 1080;
   int height = 1920;
   float dpi = 0.0f;
@@ -44,14 +45,19 @@ bool Input::GetKeyDown(KeyCode key) { return S().pressed.count(key) > 0; }
 bool Input::GetKey(KeyCode key) { return S().held.count(key) > 0; }
 void Input::UseKeyDown(KeyCode key) { S().pressed.erase(key); }
 
-float Input::GetStickX() {
-  const float x = S().stickX;
-  const float beyond = std::abs(x) - kStickDeadZone;
+namespace {
+float BeyondDeadZone(float v) {
+  const float beyond = std::abs(v) - Input::kStickDeadZone;
   if (beyond <= 0.0f) return 0.0f;
-  return std::copysign(beyond / (1.0f - kStickDeadZone), x);
+  return std::copysign(beyond / (1.0f - Input::kStickDeadZone), v);
 }
+}  // namespace
+
+float Input::GetStickX() { return BeyondDeadZone(S().stickX); }
+float Input::GetStickY() { return BeyondDeadZone(S().stickY); }
 
 void Input::StickMove(float x) { S().stickX = std::clamp(x, -1.0f, 1.0f); }
+void Input::StickMoveY(float y) { S().stickY = std::clamp(y, -1.0f, 1.0f); }
 
 void Input::BeginFrame() {
   State& s = S();
@@ -138,11 +144,14 @@ void Input::Reset() {
 
 KeyCode Input::KeyFromName(const std::string& name) {
   static const std::map<std::string, KeyCode> names = {
-      {"space", KeyCode::Space}, {"escape", KeyCode::Escape}, {"return", KeyCode::Return}, {"left", KeyCode::Left},
+      {"space", KeyCode::Space}, {"escape", KeyCode::Escape}, {"return", KeyCode::Return}, {"tab", KeyCode::Tab},
+      {"left shift", KeyCode::Shift}, {"right shift", KeyCode::Shift}, {"shift", KeyCode::Shift}, {"left", KeyCode::Left},
       {"right", KeyCode::Right}, {"up", KeyCode::Up},         {"down", KeyCode::Down},     {"f1", KeyCode::F1},
       {"f2", KeyCode::F2},       {"f3", KeyCode::F3},         {"f11", KeyCode::F11},       {"a", KeyCode::A},         {"b", KeyCode::B},
       {"d", KeyCode::D},         {"s", KeyCode::S},           {"v", KeyCode::V},           {"w", KeyCode::W},           {"c", KeyCode::C},
       {"n", KeyCode::N},         {"p", KeyCode::P},           {"r", KeyCode::R},           {"pad_a", KeyCode::PadA},    {"pad_start", KeyCode::PadStart},
+      {"pad_b", KeyCode::PadB},  {"pad_back", KeyCode::PadBack}, {"pad_up", KeyCode::PadUp},   {"pad_down", KeyCode::PadDown},
+      {"pad_left", KeyCode::PadLeft}, {"pad_right", KeyCode::PadRight},
   };
   auto it = names.find(name);
   return it == names.end() ? KeyCode::None : it->second;

@@ -15,8 +15,12 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-/// Keys of the keyboard, and the game controller's buttons (its south face button and start).
-enum class KeyCode { None, Space, Escape, Return, Left, Right, Up, Down, F1, F2, F3, F11, A, B, C, D, N, P, R, S, V, W, PadA, PadStart };
+/// Keys of the keyboard, and the game controller's buttons (its face buttons A and B, start,
+/// back and the d-pad).
+enum class KeyCode {
+  None, Space, Escape, Return, Tab, Shift, Left, Right, Up, Down, F1, F2, F3, F11, A, B, C, D, N, P, R, S, V, W,
+  PadA, PadB, PadStart, PadBack, PadUp, PadDown, PadLeft, PadRight
+};
 
 class Input {
  public:
@@ -31,6 +35,8 @@ class Input {
   /// The game controller's left stick across, -1 (left) to 1 (right): 0 within the dead zone,
   /// and the travel beyond it spread over the whole range, so a slight push steers slightly.
   static float GetStickX();
+  /// The left stick up and down, -1 (down) to 1 (up), read as GetStickX.
+  static float GetStickY();
   /// A press this frame has been answered (Esc closed a dialog): later readers in this frame see
   /// none, so one press does one thing.
   static void UseKeyDown(KeyCode key);
@@ -49,12 +55,15 @@ class Input {
   static void KeyUp(KeyCode key);
   /// The left stick's raw position across, -1 to 1 (values beyond are held at the ends).
   static void StickMove(float x);
+  /// The left stick's raw position up and down, -1 (down) to 1 (up).
+  static void StickMoveY(float y);
   static void Reset();
 
   /// How far the stick may rest off its centre and still read 0 [Range: 0..1).
   static constexpr float kStickDeadZone = 0.2f;
 
-  /// Names used by input scripts: "space", "escape", "left", "f11", "a", "pad_a", "pad_start"...
+  /// Names used by input scripts: "space", "escape", "tab", "left", "f11", "a", "pad_a",
+  /// "pad_b", "pad_start", "pad_back", "pad_up"...; both shift keys are "shift".
   static KeyCode KeyFromName(const std::string& name);
 };
 

@@ -17,6 +17,9 @@ class Button final : public Behaviour {
   /// A button that is not interactable takes presses (they do not reach what lies behind)
   /// but never clicks.
   bool interactable = true;
+  /// The screen's way back (a close, a "no thanks", a resume): Esc and the controller's B or
+  /// Back press it while it can be reached.
+  bool cancel = false;
   /// What the tint applies to; the graphic on this object when left unset.
   Ref<Graphic> targetGraphic;
   Color normalColor = Color::white();

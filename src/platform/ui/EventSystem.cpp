@@ -9,19 +9,18 @@
 #include "platform/ui/UiRegistry.h"
 
 namespace {
-// The first active and enabled button on the hit object or above it.
-Button* ButtonAt(GameObject* hit) {
-  for (Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent()) {
-    if (auto* b = t->gameObject()->GetComponent<Button>(); b && b->isActiveAndEnabled()) return b;
-  }
-  return nullptr;
-}
-
 Vector2 PointerPosition() {
   Vector3 p = Input::mousePosition();
   return {p.x, p.y};
 }
 }  // namespace
+
+Button* EventSystem::ButtonAt(GameObject* hit) {
+  for (Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent()) {
+    if (auto* b = t->gameObject()->GetComponent<Button>(); b && b->isActiveAndEnabled()) return b;
+  }
+  return nullptr;
+}
 
 EventSystem* EventSystem::current() {
   UiRegistry* r = UiRegistry::Find();

@@ -30,6 +30,9 @@ class EventSystem final : public Behaviour {
   /// left], or nullptr. Canvases are searched from the highest sort order down, and within a
   /// canvas later siblings (drawn on top) first.
   static GameObject* RaycastTop(const Vector2& screenPoint);
+  /// The first active and enabled button on the hit object or above it, or nullptr: what a
+  /// press there presses.
+  static Button* ButtonAt(GameObject* hit);
 
   void OnEnable() override;
   void OnDisable() override;

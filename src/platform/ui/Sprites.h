@@ -1,6 +1,7 @@
 #pragma once
 // The engine's generated UI sprites, looked up by name. Made on first use into the shared atlas.
-//  sliced, white (tint them): panel, panel_small, button (raised face), bar, bar_frame, shadow
+//  sliced, white (tint them): panel, panel_small, button (raised face), bar, bar_frame, shadow,
+//                              focus (the keyboard focus's outline)
 //  shapes, white: circle, ring, glow
 //  icons in colour: coin, key, key_off (grey), chest, lock, star
 //  icons in white: gear, speaker_on, speaker_off, vibration, vibration_off, hanger, video, play,

@@ -283,6 +283,19 @@ UiSpriteArt::Picture Bar(const char* name, bool frame) {
   return Finish(name, p, glm::vec4(r + 2.0f, 0.0f, r + 2.0f, 0.0f));
 }
 
+// The keyboard focus: a thick rounded outline over a dark rim, so it reads on light faces and on
+// dark veils alike.
+UiSpriteArt::Picture FocusFrame() {
+  const int size = 96;
+  const float radius = 30.0f, inset = 13.0f;
+  IconPainter p(size, size, 1.0f);
+  Sdf box = [=](const Vector2& q) { return Box(q, {0, 0}, {size * 0.5f - inset, size * 0.5f - inset}, radius); };
+  p.Stroke(box, 24.0f, Color(0.0f, 0.0f, 0.0f, 0.55f));
+  p.Stroke(box, 14.0f, kWhite);
+  const float b = radius + inset + 6.0f;
+  return Finish("focus", p, glm::vec4(b, b, b, b));
+}
+
 UiSpriteArt::Picture SoftShadow() {
   const int size = 96;
   IconPainter p(size, size, 1.0f);
@@ -299,6 +312,7 @@ std::vector<UiSpriteArt::Picture> UiSpriteArt::PaintAll() {
   out.push_back(Bar("bar", false));
   out.push_back(Bar("bar_frame", true));
   out.push_back(SoftShadow());
+  out.push_back(FocusFrame());
   out.push_back(Circle128(false));
   out.push_back(Circle128(true));
   out.push_back(Glow());

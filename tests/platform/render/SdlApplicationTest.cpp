@@ -162,6 +162,20 @@ TEST_F(SdlApplicationTest, AMovedWindowAndFullScreenAreWrittenToTheSettings) {
   Push(f11);
   app->Run(engine, std::nullopt);
   EXPECT_EQ(stored()["window"]["fullscreen"], true);
+
+  // Back from full screen, a late event of the full-screen window (as large as the display)
+  // leaves the windowed size the settings hold.
+  Push(f11);
+  app->Run(engine, std::nullopt);
+  SDL_Rect display;
+  ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+  SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), display.w, display.h);
+  Push(Window(SDL_WINDOWEVENT_SIZE_CHANGED));
+  app->Run(engine, std::nullopt);
+  Settings::Save();
+  EXPECT_EQ(stored()["window"]["fullscreen"], false);
+  EXPECT_EQ(stored()["window"]["width"], 100);
+  EXPECT_EQ(stored()["window"]["height"], 200);
   Settings::Reset();
 }
 
