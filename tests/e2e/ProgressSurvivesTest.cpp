@@ -54,10 +54,11 @@ class SavedProgress : public TempFolderTest {
     // No frame limit: the game would run on until something stops it.
     GameProcess game(Args({"--script", script}));
     EXPECT_TRUE(game.started());
-    const bool seen = game.ReadUntil(marker, std::chrono::seconds(30));
+    // Generous: it waits for the line, and a sanitizer build on a busy machine is slow.
+    const bool seen = game.ReadUntil(marker, std::chrono::minutes(4));
     const int status = game.Kill();
     EXPECT_TRUE(WIFSIGNALED(status)) << "the game ended by itself:\n" << game.output();
-    EXPECT_TRUE(seen) << game.output();
+    EXPECT_TRUE(seen) << "waited for \"" << marker << "\":\n" << game.output();
     return game.output();
   }
 
@@ -84,7 +85,7 @@ TEST_F(SavedProgress, ANewRunFindsWhatTheLastOneChangedBeforeItQuit) {
 
 TEST_F(SavedProgress, AKilledProcessKeepsTheProgressOfItsLastLevelResult) {
   // Killed as soon as it reports the level result's save.
-  RunUntilKilledAt(Script("win.txt", "0.2 key f1\n0.4 key n\n"), "Progress saved");
+  RunUntilKilledAt(Script("win.txt", "0.2 key f1\n0.4 key n\n"), "(the won level).");
   auto progress = ProgressOfANewRun();
   EXPECT_EQ(progress["uILevelIndex"], 2);
   EXPECT_EQ(progress["currentLevelIndex"], 1);
