@@ -1,5 +1,6 @@
 #include "platform/app/Launcher.h"
 
+#include <SDL.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -7,8 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <utility>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <vector>
 
 #include "platform/app/HeadlessApplication.h"
@@ -18,12 +21,14 @@
 #include "platform/app/SdlApplication.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FileKind.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/SaveLock.h"
 
 namespace {
 // Window sizes and places the settings may hold [Units: px].
@@ -110,6 +115,15 @@ int Launcher::Main(int argc, char** argv, const GameContent& content, const std:
     return 2;
   }
   AppOptions options = *parsed;
+  // Files the run writes must be plain files: a FIFO or a device would be blocked on or
+  // replaced, a link would be written through.
+  for (const auto& [flag, path] : {std::pair<const char*, const std::string&>{"--report", options.report}, {"--screenshot", options.screenshot},
+                                   {"--audio-out", options.audioOut}}) {
+    if (std::string why = path.empty() ? "" : FileKind::NotAnOutput(path); !why.empty()) {
+      std::cerr << "runaway: " << flag << " " << path << ": " << why << "\n";
+      return 2;
+    }
+  }
   if (options.help) {
     std::cout << "Runaway " << version << ", a one-finger runner.\n\n" << flags.Usage();
     return 0;
@@ -180,6 +194,15 @@ int Launcher::Main(int argc, char** argv, const GameContent& content, const std:
   const std::string dataFolder = std::filesystem::path(savePath).parent_path().string();
   if (std::string problem = DataFolderProblem(dataFolder); !problem.empty()) {
     std::cerr << "runaway: the data folder " << dataFolder << " cannot be used: " << problem << "; give another with --data-dir DIR\n";
+    return 1;
+  }
+  // Before the log, which a second game would otherwise replace under the first one.
+  std::unique_ptr<SaveLock> saveLock;
+  if (std::string message; SaveLock::Acquire(savePath, saveLock, message) != SaveLock::Result::Taken) {
+    const std::string text = "runaway: " + message + "; close it first, or give another data folder with --data-dir DIR";
+    std::cerr << text << "\n";
+    // A player who started the game from a menu sees no terminal.
+    if (window) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Runaway", text.c_str(), nullptr);
     return 1;
   }
   LogFile logFile((std::filesystem::path(dataFolder) / "runaway.log").string());
