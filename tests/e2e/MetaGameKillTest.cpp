@@ -30,8 +30,9 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 namespace {
-// Generous: a sanitizer build on a busy two-core machine plays a level in well under this.
-constexpr auto kStepLimit = 4min;
+// Generous: a sanitizer build on a busy two-core machine plays a level in well under this; a
+// machine so loaded that it swaps has stalled a game's start for minutes.
+constexpr auto kStepLimit = 8min;
 
 struct StoredValue {
   const char* key;
