@@ -55,13 +55,13 @@ BENCHMARK(BM_LevelDataSaveDatas)->Unit(benchmark::kMicrosecond);
 static void BM_LevelDataCommitWhileLocked(benchmark::State& state) {
   BenchStore store("locked");
   LevelData::InitDatas();
-  LevelData::Commit();
+  LevelData::Commit("a bench");
   sqlite3* other = nullptr;
   sqlite3_open(PlayerPrefs::path().c_str(), &other);
   sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
   for (auto _ : state) {
     ++LevelData::playerCoinCount;
-    benchmark::DoNotOptimize(LevelData::Commit());
+    benchmark::DoNotOptimize(LevelData::Commit("a bench"));
   }
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);

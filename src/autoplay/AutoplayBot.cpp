@@ -22,6 +22,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "runner/Player.h"
+#include "ui/UIManager.h"
 
 namespace {
 // Below this a chaser has left the course [Units: m, world y].
@@ -76,6 +77,13 @@ void AutoplayBot::Pump() {
   SampleMemory();
   switch (phase_) {
     case Phase::WaitForLevel:
+      if (gm->gameStates == GameStates::Wait && gm->playerController && OfferedAgain()) {
+        // Answered as after a won level: the claim, the room, the reveal as it comes.
+        panel_.Begin(ResultPanelPlayer::Choice::PlainClaim, true, false);
+        answeringOffer_ = true;
+        phase_ = Phase::ResultPanel;
+        break;
+      }
       if (gm->gameStates != GameStates::Play || !gm->playerController) break;
       if (WantsWardrobe()) {
         wardrobe_.Begin(wardrobeVisits_ % 2 == 0);
@@ -357,8 +365,23 @@ void AutoplayBot::EndLevel(bool success) {
   phase_ = Phase::ResultPanel;
 }
 
+bool AutoplayBot::OfferedAgain() {
+  UIManager* ui = UIManager::Instance();
+  if (!ui) return false;
+  for (GameObject* screen : {ui->successPanel, ui->keyManager_UI3D, ui->fromFillBarObj}) {
+    if (screen && screen->activeInHierarchy()) return true;
+  }
+  return false;
+}
+
 void AutoplayBot::NextLevelReady() {
   using Choice = ResultPanelPlayer::Choice;
+  if (answeringOffer_) {
+    // No level of this run was played for it: nothing to report.
+    answeringOffer_ = false;
+    phase_ = Phase::WaitForLevel;
+    return;
+  }
   Level& last = current_;
   switch (panel_.choice()) {
     case Choice::PlainClaim: last.panel = "plain claim"; break;

@@ -126,7 +126,12 @@ class AutoplayBot {
   /// The level's key while it can still be taken.
   std::vector<LaneHazard> SeeKeys() const;
 
+  /// A screen a killed game left open and the game offers again at its start: the success
+  /// panel of an unpaid claim, a chest room or a skin reveal.
+  static bool OfferedAgain();
   Phase phase_ = Phase::WaitForLevel;
+  /// The result panel phase answers a screen offered again, not a level of this run.
+  bool answeringOffer_ = false;
   Ref<Player> runner_;
   std::vector<Ref<Agent>> chasers_;
   std::vector<bool> woken_;

@@ -4,6 +4,7 @@
 
 #include "flow/LayoutFile.h"
 #include "platform/app/CommandLine.h"
+#include "platform/core/FileKind.h"
 
 int GameFlags::LayoutsFound(const std::string& layoutsDir) {
   int count = 0;
@@ -38,6 +39,7 @@ void GameFlags::AddTo(CommandLine& flags, const std::string& layoutsDir) {
              [this](const std::string& v) { return !(captureOut = v).empty(); }});
   flags.AddCheck([this]() -> std::string {
     if (capture.empty() != captureOut.empty()) return capture.empty() ? "--out needs --capture ARRANGEMENT" : "--capture needs --out LAYOUT";
+    if (std::string why = captureOut.empty() ? "" : FileKind::NotAnOutput(captureOut); !why.empty()) return "--out " + captureOut + ": " + why;
     return {};
   });
 }

@@ -29,7 +29,14 @@ void DeveloperKeys::Update() {
   }
   if (Input::GetKeyDown(KeyCode::F3)) LevelData::isHapticOpen = !LevelData::isHapticOpen;
   if (Input::GetKeyDown(KeyCode::N)) {
-    if (GameManager* gm = GameManager::Instance()) gm->gameStates = GameStates::Success;
+    // Only before the run: during it the finish line would win the same level again, and after
+    // a won one it would be won twice.
+    GameManager* gm = GameManager::Instance();
+    if (gm && gm->gameStates == GameStates::Play) {
+      gm->gameStates = GameStates::Success;
+    } else if (gm) {
+      Log::Info("Developer key N: ignored, it wins a level only before its run starts.");
+    }
   }
   if (Input::GetKeyDown(KeyCode::V) && AdManager::instance) {
     // A video that pays nothing, to see the house ad before any screen offers one.

@@ -27,11 +27,12 @@
 #include "ui/ResolutionManager.h"
 
 bool GameManager::saveFailing = false;
-std::string GameManager::lastSavedProgress;
 
 void GameManager::Start() {
   saveFailing = false;
-  lastSavedProgress.clear();
+  resumed_ = false;
+  // Every commit of the record says what it saved, and the player hears of trouble.
+  LevelData::onCommit = [](bool saved, const std::string& step) { ReportSave(saved, step); };
   // The level manager loads the progress record, which every later step may read.
   if (LevelManager* levels = LevelManager::Instance()) levels->Init();
   if (UIManager* ui = UIManager::Instance()) ui->Init();
@@ -60,20 +61,21 @@ void GameManager::Update() {
     case GameStates::Start:
       if (UIManager* ui = UIManager::Instance()) ui->SetUnEssantialUIElems(true);
       gameStates = GameStates::Play;
+      ResumeInterruptedStep();
       break;
     case GameStates::Success:
       gameStates = GameStates::Wait;
       LevelData::PassLevel();
-      // The levels won so far: the rating prompt and the progression event count from it.
-      TavoSDK::DataModel::CurrentLevel(LevelData::uILevelIndex - 1);
-      SaveProgress();
+      // The reward is the player's from this moment: the claim waits in the store until paid.
+      LevelData::pendingClaim = true;
       if (AppsFlyerManager::instance) AppsFlyerManager::instance->SendLevelEvent();
       if (UIManager* ui = UIManager::Instance()) ui->SetSuccess();
+      SaveWin();
       break;
     case GameStates::Fail:
       if (UIManager* ui = UIManager::Instance()) ui->SetFailed();
       gameStates = GameStates::Wait;
-      SaveProgress();
+      SaveProgress("the lost level");
       break;
     case GameStates::Play: CheckRunStart(); break;
     case GameStates::Wait:
@@ -117,8 +119,28 @@ void GameManager::KeyCollected() {
   }
   LevelData::SetLevelKeyCollected();
   LevelData::SetLevelKeyState(true);
+  // The HUD shows the keys held, which a key past the room's three does not add to.
+  if (UIManager* ui = UIManager::Instance()) ui->collectedKeyCount = LevelData::totalCollectedKeyCount;
   // The key is the player's from now on: a restart before the level ends keeps it.
-  SaveProgress();
+  SaveProgress("a key");
+}
+
+void GameManager::SaveWin() {
+  // One transaction holds the whole win (the level passed, the claim owed, the bar's share):
+  // the record is written first, and the write of the levels won so far, which the rating
+  // prompt and the progression event count from, commits it with its own.
+  LevelData::SaveDatas();
+  const bool changed = PlayerPrefs::HasUnsavedChanges();
+  TavoSDK::DataModel::CurrentLevel(LevelData::uILevelIndex - 1);
+  if (changed) ReportSave(!PlayerPrefs::HasUnsavedChanges(), "the won level");
+}
+
+void GameManager::ResumeInterruptedStep() {
+  // Once, when the first level is ready: what a killed game left open is offered again.
+  if (resumed_ || !playerController) return;
+  resumed_ = true;
+  UIManager* ui = UIManager::Instance();
+  if (ui && ui->ResumeInterrupted()) gameStates = GameStates::Wait;
 }
 
 void GameManager::SetAgentsToPlayer() {
@@ -126,35 +148,37 @@ void GameManager::SetAgentsToPlayer() {
 }
 
 void GameManager::OnApplicationFocus(bool focus) {
-  if (!focus) SaveProgress();
+  if (!focus) SaveProgress("progress, the game losing focus");
 }
 
 void GameManager::OnApplicationPause(bool pause) {
-  if (pause) SaveProgress();
+  if (pause) SaveProgress("progress, the game paused");
 }
 
-void GameManager::OnApplicationQuit() { SaveProgress(); }
+void GameManager::OnApplicationQuit() {
+  SaveProgress("progress, the game quitting");
+  LevelData::onCommit = nullptr;
+}
 
-void GameManager::SaveProgress() {
+void GameManager::SaveProgress(const std::string& step) {
   // Before start-up there is nothing loaded that could be written.
   if (!LevelData::levelKeyState) return;
-  ReportSave(LevelData::Commit());
+  LevelData::Commit(step);
 }
 
 void GameManager::RetryUnsavedProgress() {
   if (!PlayerPrefs::HasUnsavedChanges() || Time::unscaledTime < nextSaveRetry) return;
   nextSaveRetry = Time::unscaledTime + kSaveRetrySeconds;
   // Quiet while the store still refuses: it said so at the first failure.
-  if (PlayerPrefs::Save()) ReportSave(true);
+  if (PlayerPrefs::Save()) ReportSave(true, "what could not be saved before");
 }
 
-void GameManager::ReportSave(bool saved) {
+void GameManager::ReportSave(bool saved, const std::string& step) {
   std::string progress = "level " + std::to_string(LevelData::uILevelIndex) + ", " + std::to_string(LevelData::playerCoinCount) + " coins";
   if (saved) {
-    Log::Write(progress != lastSavedProgress || saveFailing ? LogLevel::Info : LogLevel::Debug, "Progress saved: " + progress + ".");
-    lastSavedProgress = progress;
+    Log::Info("Progress saved: " + progress + " (" + step + ").");
   } else {
-    Log::Warning("Progress not saved yet (" + progress + "): the store cannot be written right now; the game keeps it and tries again.");
+    Log::Warning("Progress not saved yet (" + progress + ", " + step + "): the store cannot be written right now; the game keeps it and tries again.");
   }
   // Once per streak of failures, not at every retry.
   if (saved == saveFailing && InGameNotificationManager::instance) {

@@ -38,10 +38,16 @@ class GameManager : public Singleton::Singleton<GameManager> {
   void SetAgentsToPlayer();
   int GetCurrentPlatformAnimatorIndex() const { return platformAnimatorIndex; }
   void ApplyPlatformCurrentTheme(int index) { platformAnimatorIndex = index; }
-  /// Writes the progress record and commits the store, and logs what really happened.
-  static void SaveProgress();
+  /// Writes the progress record and, when something changed, commits the store and logs what
+  /// really happened, naming `step`, what the commit holds.
+  static void SaveProgress(const std::string& step);
 
  private:
+  /// The won level, committed in one transaction.
+  static void SaveWin();
+  /// On the first level ready: a step a killed game left open is offered again.
+  void ResumeInterruptedStep();
+  bool resumed_ = false;
   /// Asks for the first level scene.
   static void ShowLevelOnStart();
   /// The tap test of state Play.
@@ -53,12 +59,9 @@ class GameManager : public Singleton::Singleton<GameManager> {
   void RetryUnsavedProgress();
   /// The log line of a save: what really happened. The player is told too, by a toast when
   /// progress first fails to save and another when it is saved again.
-  static void ReportSave(bool saved);
+  static void ReportSave(bool saved, const std::string& step);
   /// A save failed and no save has succeeded since.
   static bool saveFailing;
-  /// The level and coins of the last "Progress saved" line: a save that changes neither (a
-  /// skin bar's fill, a retry) is not news to the player.
-  static std::string lastSavedProgress;
 
   /// [Units: s] of unscaled time between retries of an unsaved store.
   static constexpr double kSaveRetrySeconds = 1.0;

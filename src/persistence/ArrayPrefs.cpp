@@ -25,18 +25,28 @@ std::string ArrayPrefs::EncodeIntArray(const std::vector<int>& value) {
 void ArrayPrefs::SetIntArray(const std::string& key, const std::vector<int>& value) { PlayerPrefs::SetString(key, EncodeIntArray(value)); }
 
 std::vector<int> ArrayPrefs::GetIntArray(const std::string& key) {
+  std::string problem;
+  std::vector<int> out = GetIntArray(key, problem);
+  if (!problem.empty()) Log::Error("Corrupt preference " + key + ": " + problem + ".");
+  return out;
+}
+
+std::vector<int> ArrayPrefs::GetIntArray(const std::string& key, std::string& problem) {
+  problem.clear();
   if (!PlayerPrefs::HasKey(key)) return {};
-  auto bytes = Base64::Decode(PlayerPrefs::GetString(key));
+  std::string text = PlayerPrefs::ReadString(key, problem);
+  if (!problem.empty()) return {};
+  auto bytes = Base64::Decode(text);
   if (!bytes) {
-    Log::Error("Corrupt preference " + key + ": the stored text is not Base64.");
+    problem = "the stored text is not Base64";
     return {};
   }
   if (bytes->empty() || (bytes->size() - 1) % 4 != 0) {
-    Log::Error("Corrupt preference " + key + ": " + std::to_string(bytes->size()) + " bytes is not the length of an int array.");
+    problem = std::to_string(bytes->size()) + " bytes is not the length of an int array";
     return {};
   }
   if ((*bytes)[0] != kIntArrayTag) {
-    Log::Error("Corrupt preference " + key + ": array type " + std::to_string((*bytes)[0]) + " is not an int array.");
+    problem = "array type " + std::to_string((*bytes)[0]) + " is not an int array";
     return {};
   }
   std::vector<int> out((bytes->size() - 1) / 4);

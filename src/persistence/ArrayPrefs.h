@@ -11,6 +11,9 @@ class ArrayPrefs {
   /// A missing key gives an empty array; stored text that is not this format gives an empty
   /// array and an error naming the key (the stored text is left as it is).
   static std::vector<int> GetIntArray(const std::string& key);
+  /// The same, but what is wrong with the stored text goes to `problem` (empty when nothing is)
+  /// instead of the log.
+  static std::vector<int> GetIntArray(const std::string& key, std::string& problem);
   /// Stored as the int 1 or 0; only 1 reads as true.
   static void SetBool(const std::string& key, bool value);
   static bool GetBool(const std::string& key, bool defaultValue);

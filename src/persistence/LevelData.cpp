@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "persistence/ArrayPrefs.h"
+#include "persistence/StoredValueCheck.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -20,24 +22,27 @@ int LevelData::selectedSkinIndex = 0;
 std::vector<int> LevelData::themeStates;
 int LevelData::selectedThemeIndex = 0;
 int LevelData::totalCollectedKeyCount = 0;
+bool LevelData::pendingClaim = false;
+int LevelData::skinReveal = -1;
+std::optional<ChestRoomRecord> LevelData::chestRoom;
+std::function<void(bool, const std::string&)> LevelData::onCommit;
 std::unique_ptr<LevelKeyState> LevelData::levelKeyState;
 bool LevelData::isHapticOpen = false;
 bool LevelData::isSoundOpen = false;
 float LevelData::fillBarAmount = 0.0f;
 
 namespace {
+using Outside = StoredValueCheck::Outside;
 
-// A stored number the game indexes or counts with, outside [lo, hi], is bad data: the default
-// is used and the key named.
-int InRange(const char* key, int value, int lo, int hi, int defaultValue) {
-  if (value >= lo && value <= hi) return value;
-  Log::Error(std::string("Stored ") + key + " " + std::to_string(value) + " is outside " + std::to_string(lo) + ".." + std::to_string(hi) +
-             "; " + std::to_string(defaultValue) + " is used.");
-  return defaultValue;
+int SaturatingAdd(int a, int b, int largest = INT_MAX) { return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, INT_MIN, largest)); }
+
+void SetOrDelete(const char* key, bool keep, int value) {
+  if (keep) {
+    PlayerPrefs::SetInt(key, value);
+  } else {
+    PlayerPrefs::DeleteKey(key);
+  }
 }
-
-int SaturatingAdd(int a, int b) { return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, INT_MIN, INT_MAX)); }
-
 }  // namespace
 
 std::vector<int> LevelData::DefaultStates() { return {1, 0, 0, 0, 0, 0, 0, 0}; }
@@ -51,33 +56,46 @@ void LevelData::InitDatas() {
   levelKeyState = std::make_unique<LevelKeyState>();
   UnlockCoinCount = kUnlockPrice;
 
-  currentLevelIndex = PlayerPrefs::GetInt("CurrentLevelIndex", 0);
-  uILevelIndex = PlayerPrefs::GetInt("UILevelIndex", 1);
-  playerCoinCount = PlayerPrefs::GetInt("PlayerCoinCount", 0);
-  levelKeyState->isLevelKeyCollected = ArrayPrefs::GetBool("LevelKeyState", false);
-  totalCollectedKeyCount = PlayerPrefs::GetInt("TotalCollectedKeyCount", 0);
-  selectedSkinIndex = PlayerPrefs::GetInt("SelectedSkinIndex", 0);
-  selectedThemeIndex = PlayerPrefs::GetInt("SelectedThemeIndex", 0);
-  skinStates = ArrayPrefs::GetIntArray("SkinStates");
-  if (skinStates.empty()) skinStates = DefaultStates();
-  themeStates = ArrayPrefs::GetIntArray("ThemeStates");
-  if (themeStates.empty()) themeStates = DefaultStates();
-  isHapticOpen = ArrayPrefs::GetBool("HapticStatus", true);
-  isSoundOpen = ArrayPrefs::GetBool("SoundStatus", true);
-  fillBarAmount = PlayerPrefs::GetFloat("FillBarAmount", 0.0f);
-
-  int lastPosition = static_cast<int>(LevelQueueArray.size()) - 1;
-  currentLevelIndex = InRange("CurrentLevelIndex", currentLevelIndex, 0, lastPosition, 0);
-  uILevelIndex = InRange("UILevelIndex", uILevelIndex, 1, INT_MAX, 1);
-  totalCollectedKeyCount = InRange("TotalCollectedKeyCount", totalCollectedKeyCount, 0, 2, 0);
-  int skins = static_cast<int>(std::min<size_t>(skinStates.size(), kSkinCount));
-  selectedSkinIndex = InRange("SelectedSkinIndex", selectedSkinIndex, 0, skins - 1, 0);
-  int themes = static_cast<int>(std::min<size_t>(themeStates.size(), kThemeCount));
-  selectedThemeIndex = InRange("SelectedThemeIndex", selectedThemeIndex, 0, themes - 1, 0);
-  if (!std::isfinite(fillBarAmount) || fillBarAmount < 0.0f || fillBarAmount > 1.0f) {
-    Log::Error("Stored FillBarAmount " + std::to_string(fillBarAmount) + " is outside 0..1; 0 is used.");
-    fillBarAmount = 0.0f;
+  const int lastPosition = static_cast<int>(LevelQueueArray.size()) - 1;
+  currentLevelIndex = StoredValueCheck::Int("CurrentLevelIndex", 0, 0, lastPosition, Outside::Default);
+  uILevelIndex = StoredValueCheck::Int("UILevelIndex", 1, 1, kLargestLevelNumber, Outside::Clamp);
+  playerCoinCount = StoredValueCheck::Int("PlayerCoinCount", 0, 0, INT_MAX, Outside::Clamp);
+  levelKeyState->isLevelKeyCollected = StoredValueCheck::Flag("LevelKeyState", false);
+  totalCollectedKeyCount = StoredValueCheck::Int("TotalCollectedKeyCount", 0, 0, kKeysForChestRoom, Outside::Clamp);
+  skinStates = StoredValueCheck::States("SkinStates", kSkinCount);
+  themeStates = StoredValueCheck::States("ThemeStates", kThemeCount);
+  selectedSkinIndex = StoredValueCheck::Int("SelectedSkinIndex", 0, 0, kSkinCount - 1, Outside::Default);
+  selectedThemeIndex = StoredValueCheck::Int("SelectedThemeIndex", 0, 0, kThemeCount - 1, Outside::Default);
+  isHapticOpen = StoredValueCheck::Flag("HapticStatus", true);
+  isSoundOpen = StoredValueCheck::Flag("SoundStatus", true);
+  fillBarAmount = StoredValueCheck::Fill("FillBarAmount", 0.0f);
+  // A selection must be an item the player has.
+  for (auto [key, states, selected] : {std::tuple{"SelectedSkinIndex", &skinStates, &selectedSkinIndex},
+                                       std::tuple{"SelectedThemeIndex", &themeStates, &selectedThemeIndex}}) {
+    if ((*states)[static_cast<size_t>(*selected)] == 1) continue;
+    StoredValueCheck::Replace(key, "item " + std::to_string(*selected) + " is locked", "0");
+    *selected = 0;
   }
+  LoadOpenSteps();
+}
+
+void LevelData::LoadOpenSteps() {
+  pendingClaim = StoredValueCheck::Flag("PendingClaim", false);
+  skinReveal = StoredValueCheck::Int("SkinReveal", -1, 0, kSkinCount - 1, Outside::Default);
+  if (skinReveal >= 0 && skinStates[static_cast<size_t>(skinReveal)] == 1) {
+    StoredValueCheck::Replace("SkinReveal", "skin " + std::to_string(skinReveal) + " is unlocked already", "no reveal");
+    skinReveal = -1;
+  }
+  chestRoom.reset();
+  std::string problem;
+  const std::string room = PlayerPrefs::ReadString("ChestRoom", problem);
+  if (problem.empty() && room.empty()) return;
+  if (problem.empty()) {
+    if ((chestRoom = ChestRoomRecord::Decode(room, kSkinCount, problem))) return;
+  }
+  // The room's keys were the player's: they are given back for a fresh room.
+  StoredValueCheck::Replace("ChestRoom", problem, "no open room and " + std::to_string(kKeysForChestRoom) + " keys held");
+  totalCollectedKeyCount = kKeysForChestRoom;
 }
 
 void LevelData::SaveDatas() {
@@ -93,26 +111,36 @@ void LevelData::SaveDatas() {
   ArrayPrefs::SetBool("HapticStatus", isHapticOpen);
   ArrayPrefs::SetBool("SoundStatus", isSoundOpen);
   PlayerPrefs::SetFloat("FillBarAmount", fillBarAmount);
+  SetOrDelete("PendingClaim", pendingClaim, 1);
+  SetOrDelete("SkinReveal", skinReveal >= 0, skinReveal);
+  if (chestRoom) {
+    PlayerPrefs::SetString("ChestRoom", chestRoom->Encode());
+  } else {
+    PlayerPrefs::DeleteKey("ChestRoom");
+  }
 }
 
-bool LevelData::Commit() {
+bool LevelData::Commit(const std::string& step) {
   SaveDatas();
-  return PlayerPrefs::Save();
+  if (!PlayerPrefs::HasUnsavedChanges()) return true;
+  const bool saved = PlayerPrefs::Save();
+  if (onCommit) onCommit(saved, step);
+  return saved;
 }
 
-bool LevelData::CreditCoins(int coins) {
+bool LevelData::CreditCoins(int coins, const std::string& step) {
   playerCoinCount = SaturatingAdd(playerCoinCount, coins);
-  return Commit();
+  return Commit(step);
 }
 
 void LevelData::PassLevel() {
   // Compared before adding, so no value can overflow.
   currentLevelIndex = currentLevelIndex < static_cast<int>(LevelQueueArray.size()) - 1 ? currentLevelIndex + 1 : 0;
-  uILevelIndex = SaturatingAdd(uILevelIndex, 1);
+  uILevelIndex = SaturatingAdd(uILevelIndex, 1, kLargestLevelNumber);
   SetLevelKeyState(false);
 }
 
-void LevelData::SetLevelKeyCollected() { totalCollectedKeyCount = totalCollectedKeyCount < 2 ? totalCollectedKeyCount + 1 : 0; }
+void LevelData::SetLevelKeyCollected() { totalCollectedKeyCount = std::min(totalCollectedKeyCount + 1, kKeysForChestRoom); }
 
 void LevelData::SetLevelKeyState(bool isCollected) { levelKeyState->isLevelKeyCollected = isCollected; }
 

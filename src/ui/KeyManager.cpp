@@ -54,19 +54,42 @@ void KeyManager::OnDestroy() {
 void KeyManager::Init() { ResetKeys(); }
 
 void KeyManager::ShowKeyPanel(const std::vector<int>& data, std::function<void(ThemeResponse)> onComplete) {
-  LevelData::totalCollectedKeyCount = 0;
-  // Committed now: a restart inside the room must not open it again.
-  LevelData::Commit();
   ResetChestPanel();
+  themeResponse = ThemeResponse();
+  selectedThemePageIndex = 0;
+  if (LevelData::chestRoom) {
+    // A room a killed game left open: as it was, prizes, open chests and keys.
+    RestoreRoom(*LevelData::chestRoom);
+  } else {
+    DrawRoom(data);
+    // The keys held go into the room, which is the player's until it is left: one commit.
+    LevelData::totalCollectedKeyCount = 0;
+    KeepRoom("the chest room opened");
+  }
+  // The HUD's keys follow the room's spending: they are the room's now.
+  for (Image* key : KeysIn2DUI) key->sprite = KeyDeactiveIcon;
+  OnCompleteEvent = std::move(onComplete);
+  if (KeyPanel) KeyPanel->Play("ChestParentAnim", -1, 0.0f);
+  if (BannerAnimator) BannerAnimator->Play("BannerAnim", -1, 0.0f);
 
+  SetActive(BestPrizeMoneyParent, false);
+  if (BestPrizeThemeParent) SetActive(BestPrizeThemeParent->gameObject(), false);
+  if (selectedGridIndex == -1) {
+    SetActive(BestPrizeMoneyParent, true);
+  } else if (BestPrizeThemeParent) {
+    BestPrizeThemeParent->sprite = PrizeIcon();
+    SetActive(BestPrizeThemeParent->gameObject(), true);
+  }
+}
+
+void KeyManager::DrawRoom(const std::vector<int>& data) {
   grid.assign(kChests, 0);
   gridforCheck.assign(kChests, 0);
+  openedAt_.assign(kChests, 0);
   sira = 0;
   selectedGridIndex = -1;
-  selectedThemePageIndex = 0;
   selectedThemeItemIndex = 0;
   myKeyCount = kKeys;
-  themeResponse = ThemeResponse();
   canClick = true;
 
   std::vector<int> locked = TavoSDK::Helper::FindAllIndexof(data, 0);
@@ -81,20 +104,69 @@ void KeyManager::ShowKeyPanel(const std::vector<int>& data, std::function<void(T
     const auto [low, high] = kPrizeCoins[static_cast<size_t>(k)];
     grid[static_cast<size_t>(k)] = Random::Range(low, high);
   }
-
   for (Image* key : KeysIn3DUI) key->sprite = KeyActiveIcon;
-  OnCompleteEvent = std::move(onComplete);
-  if (KeyPanel) KeyPanel->Play("ChestParentAnim", -1, 0.0f);
-  if (BannerAnimator) BannerAnimator->Play("BannerAnim", -1, 0.0f);
+}
 
-  SetActive(BestPrizeMoneyParent, false);
-  if (BestPrizeThemeParent) SetActive(BestPrizeThemeParent->gameObject(), false);
-  if (selectedGridIndex == -1) {
-    SetActive(BestPrizeMoneyParent, true);
-  } else if (BestPrizeThemeParent) {
-    BestPrizeThemeParent->sprite = themeSets.at(static_cast<size_t>(selectedThemePageIndex)).icons.at(static_cast<size_t>(selectedThemeItemIndex));
-    SetActive(BestPrizeThemeParent->gameObject(), true);
+void KeyManager::RestoreRoom(const ChestRoomRecord& room) {
+  grid = room.prizes;
+  openedAt_ = room.openedAt;
+  gridforCheck.assign(kChests, 0);
+  sira = room.Openings();
+  selectedGridIndex = room.skinOpening;
+  selectedThemeItemIndex = room.skinOpening >= 0 ? room.skinItem : 0;
+  myKeyCount = room.keys;
+  for (size_t chest = 0; chest < openedAt_.size() && chest < ChestIconParents.size(); ++chest) {
+    if (openedAt_[chest] == 0) continue;
+    gridforCheck[chest] = 1;
+    SetActive(ChestIconParents[chest], false);
+    const int prize = grid.at(static_cast<size_t>(openedAt_[chest] - 1));
+    if (prize == kSkinPrize) {
+      themeResponse = {selectedThemePageIndex, selectedThemeItemIndex, true};
+      ChestThemeParents.at(chest)->sprite = PrizeIcon();
+      SetActive(ChestThemeParents.at(chest)->gameObject(), true);
+    } else {
+      SetActive(ChestMoneyParents.at(chest), true);
+      ChestTexts.at(chest)->text = std::to_string(prize);
+    }
   }
+  for (size_t i = 0; i < KeysIn3DUI.size(); ++i) KeysIn3DUI[i]->sprite = static_cast<int>(i) < myKeyCount ? KeyActiveIcon : KeyDeactiveIcon;
+  canClick = true;
+  ShowRoomButtons();
+}
+
+void KeyManager::ShowRoomButtons() {
+  if (sira >= kChests) {
+    canClick = false;
+    SetActive(RealNoThanksButton, true);
+    SetActive(GetButton, false);
+    SetActive(NoThanksButton, false);
+    SetActive(KeysIn3DUIParent, false);
+    return;
+  }
+  if (myKeyCount > 0) return;
+  canClick = false;
+  SetActive(GetButton, true);
+  SetActive(KeysIn3DUIParent, false);
+  StopNoThanksTimer();
+  const Ref<GameObject> leave(NoThanksButton);
+  cor = TavoSDK::Timer::RunAfter(kNoThanksSeconds, [leave] {
+    if (leave) leave->SetActive(true);
+  });
+}
+
+void KeyManager::KeepRoom(const std::string& step) {
+  ChestRoomRecord room;
+  room.prizes = grid;
+  room.openedAt = openedAt_;
+  room.keys = myKeyCount;
+  room.skinOpening = selectedGridIndex;
+  room.skinItem = selectedThemeItemIndex;
+  LevelData::chestRoom = std::move(room);
+  if (!step.empty()) LevelData::Commit(step);
+}
+
+const Sprite* KeyManager::PrizeIcon() const {
+  return themeSets.at(static_cast<size_t>(selectedThemePageIndex)).icons.at(static_cast<size_t>(selectedThemeItemIndex));
 }
 
 void KeyManager::ResetChestPanel() {
@@ -119,45 +191,32 @@ void KeyManager::SelectChest(int index) {
   if (canClick && closed) {
     SetActive(ChestIconParents.at(chest), false);
     const int prize = grid.at(static_cast<size_t>(sira));
+    gridforCheck[chest] = 1;
+    openedAt_.at(chest) = sira + 1;
+    KeysIn3DUI.at(static_cast<size_t>(myKeyCount - 1))->sprite = KeyDeactiveIcon;
+    --myKeyCount;
+    ++sira;
+    // The key spent, the chest opened and its prize are one commit, made with the prize.
+    KeepRoom("");
     if (prize == kSkinPrize) {
       themeResponse.isWonTheme = true;
       themeResponse.pageIndex = selectedThemePageIndex;
       themeResponse.itemIndex = selectedThemeItemIndex;
       Image* display = ChestThemeParents.at(chest);
-      display->sprite = themeSets.at(static_cast<size_t>(selectedThemePageIndex)).icons.at(static_cast<size_t>(selectedThemeItemIndex));
+      display->sprite = PrizeIcon();
       SetActive(display->gameObject(), true);
       ApplySkinPrize();
+      LevelData::Commit("a chest");
     } else {
       PayCoins(index, prize);
       SetActive(ChestMoneyParents.at(chest), true);
       ChestTexts.at(chest)->text = std::to_string(prize);
     }
-    gridforCheck[chest] = 1;
     ParticleSystem* effect = ChestAnims.at(chest);
     SetActive(effect->gameObject(), true);
     PlayWithChildren(effect);
     AudioSystem::Cue("chest");
-
-    KeysIn3DUI.at(static_cast<size_t>(myKeyCount - 1))->sprite = KeyDeactiveIcon;
-    --myKeyCount;
-    ++sira;
-    if (sira >= kChests) {
-      canClick = false;
-      SetActive(RealNoThanksButton, true);
-      SetActive(GetButton, false);
-      SetActive(NoThanksButton, false);
-      SetActive(KeysIn3DUIParent, false);
-      return;
-    }
-    if (myKeyCount > 0) return;
-    canClick = false;
-    SetActive(GetButton, true);
-    SetActive(KeysIn3DUIParent, false);
-    StopNoThanksTimer();
-    const Ref<GameObject> leave(NoThanksButton);
-    cor = TavoSDK::Timer::RunAfter(kNoThanksSeconds, [leave] {
-      if (leave) leave->SetActive(true);
-    });
+    ShowRoomButtons();
     return;
   }
   if (sira < kChests && myKeyCount <= 0 && closed) {
@@ -170,11 +229,11 @@ void KeyManager::PayCoins(int index, int coins) {
   UIGoldManager* gold = UIGoldManager::Instance();
   GameObject* from = ChestMoneyParents.at(static_cast<size_t>(index));
   if (gold && ui && ui->moneyText && from) {
-    gold->Init(from->transform()->position(), ui->moneyText->transform()->position(), kCoinSpread, static_cast<float>(coins));
+    gold->Init(from->transform()->position(), ui->moneyText->transform()->position(), kCoinSpread, static_cast<float>(coins), nullptr, "a chest");
     return;
   }
   // Without the show the coins are still the player's.
-  LevelData::CreditCoins(coins);
+  LevelData::CreditCoins(coins, "a chest");
   if (ui) ui->RefreshGoldCount();
 }
 
@@ -204,11 +263,15 @@ void KeyManager::RefillKeys() {
   myKeyCount = kKeys;
   for (Image* key : KeysIn3DUI) key->sprite = KeyActiveIcon;
   canClick = true;
+  KeepRoom("three more keys");
 }
 
 void KeyManager::HideKeyPanel() {
   SetActive(KeyPanel3D, false);
   SetActive(KeyPanel2D, false);
+  // The unopened prizes are given up with the room.
+  LevelData::chestRoom.reset();
+  LevelData::Commit("the chest room left");
   if (OnCompleteEvent) OnCompleteEvent(themeResponse);
   ResetKeys();
 }

@@ -5,13 +5,16 @@
 // eighth or ninth opening when a skin is still locked, shown on the banner in advance. Out of
 // keys, a rewarded video gives three more; a leave button follows 3 s later (wall clock), and
 // the only one after the ninth chest. Coins and the skin are the player's, committed, as the
-// chest opens.
+// chest opens; the room itself is kept in the progress record until it is left, so a room a
+// killed game left open opens again as it was.
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/TavoCoroutine.h"
+#include "persistence/ChestRoomRecord.h"
 #include "platform/core/Behaviour.h"
 #include "ui/ThemeResponse.h"
 #include "ui/ThemeSet.h"
@@ -126,6 +129,19 @@ class KeyManager : public Behaviour {
 
  private:
   void StopNoThanksTimer();
+  /// A new room: its prizes drawn, three keys.
+  void DrawRoom(const std::vector<int>& data);
+  /// The room as the record keeps it, chests open with their prizes shown.
+  void RestoreRoom(const ChestRoomRecord& room);
+  /// The leave or get-keys buttons the room's keys and open chests call for.
+  void ShowRoomButtons();
+  /// Writes the room into the progress record, and commits it naming `step` (empty: the caller
+  /// commits it with what goes with it).
+  void KeepRoom(const std::string& step);
+  /// The icon of the skin prize.
+  const Sprite* PrizeIcon() const;
+  /// By chest: 0 closed, else the opening that opened it, from 1.
+  std::vector<int> openedAt_;
   /// The watched video's three keys.
   void RefillKeys();
   void PayCoins(int index, int coins);

@@ -198,7 +198,7 @@ void SkinManager::OnClickItem(int index) {
   if (static_cast<size_t>(index) < page.imgs.size()) page.imgs[static_cast<size_t>(index)]->color = Color::white();
   if (page.isSelectedType) PlaceBorder(index);
   ApplySelection(selectedTabIndex);
-  LevelData::Commit();
+  LevelData::Commit("a wardrobe choice");
 }
 
 void SkinManager::OnUnlockClick() {
@@ -216,11 +216,14 @@ void SkinManager::OnUnlockClick() {
     return;
   }
   Helper::ShuffleList(locked);
-  // The purchase is decided here, and its coins and item are committed together: a process
-  // killed during the search keeps both or, before this commit, neither. The search shows it.
+  // The purchase is decided here, and its coins, item and selection are committed together: a
+  // process killed during the search keeps all three or, before this commit, none. The search
+  // only shows it.
+  const int winner = locked.back();
   LevelData::playerCoinCount -= LevelData::UnlockCoinCount;
-  RecordStates(selectedTabIndex)[static_cast<size_t>(locked.back())] = 1;
-  LevelData::Commit();
+  RecordStates(selectedTabIndex)[static_cast<size_t>(winner)] = 1;
+  (selectedTabIndex == kSkinPage ? LevelData::selectedSkinIndex : LevelData::selectedThemeIndex) = winner;
+  LevelData::Commit("a wardrobe purchase");
   searchIndex = 0;
   isSearcing = true;
   PlaySearchAnimation(std::move(locked));
@@ -258,7 +261,6 @@ void SkinManager::FinishSearch(int winner) {
   RecordStates(selectedTabIndex)[static_cast<size_t>(winner)] = 1;
   page.selectedItemIndex = winner;
   ApplySelection(selectedTabIndex);
-  LevelData::Commit();
   if (UIManager* ui = UIManager::Instance()) ui->RefreshGoldCount();
   SelectTab(true);
   SetThemeNSkin();
@@ -277,10 +279,10 @@ void SkinManager::OnClaimClick() {
     UIManager* ui = UIManager::Instance();
     if (self->sender && self->VideoClaimText && ui && ui->moneyText) {
       self->sender->Init(self->VideoClaimText->transform()->position(), ui->moneyText->transform()->position(), kClaimCoinSpread,
-                         static_cast<float>(kVideoClaimCoins));
+                         static_cast<float>(kVideoClaimCoins), nullptr, "the wardrobe's video coins");
     } else {
       // Without the animation the coins are still the player's.
-      LevelData::CreditCoins(kVideoClaimCoins);
+      LevelData::CreditCoins(kVideoClaimCoins, "the wardrobe's video coins");
       if (ui) ui->RefreshGoldCount();
     }
   };
@@ -294,7 +296,6 @@ void SkinManager::ApplyKeySkin(int page, int item) {
     return;
   }
   states[static_cast<size_t>(item)] = 1;
-  LevelData::Commit();
   SelectTab(false);
 }
 

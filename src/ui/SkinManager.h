@@ -100,7 +100,8 @@ class SkinManager : public Singleton::Singleton<SkinManager> {
   void GetSkinStates();
   /// The selected theme's texture on the platform materials, the selected skin's preview model.
   void SetThemeNSkin();
-  /// Unlocks an item of a page without selecting it, and commits it.
+  /// Unlocks an item of a page without selecting it; the caller commits it with the step that
+  /// granted it.
   void ApplyKeySkin(int page, int item);
   /// A random locked runner skin, or -1 when none is locked.
   int SelectRandomLockedSkin();
@@ -108,7 +109,7 @@ class SkinManager : public Singleton::Singleton<SkinManager> {
   void PlaySearchAnimation(std::vector<int> list);
 
  private:
-  /// The winner of a search: unlocked, selected, applied and committed with the coins paid.
+  /// The winner of a search, unlocked, selected and committed with the coins paid: applied.
   void FinishSearch(int winner);
   /// Stores page P's selection in the progress record and dresses the runner or the course.
   void ApplySelection(int page);

@@ -76,10 +76,10 @@ void UIGoldManager::CreatePieces() {
 
 void UIGoldManager::ResetCurrentGold() { currentGoldCount = LevelData::playerCoinCount; }
 
-void UIGoldManager::Init(Vector3 startpos, Vector3 target, float margin, float AddedGoldCount, Text* /*willDecrease*/) {
+void UIGoldManager::Init(Vector3 startpos, Vector3 target, float margin, float AddedGoldCount, Text* /*willDecrease*/, const std::string& step) {
   CreatePieces();
   ResetCurrentGold();
-  LevelData::CreditCoins(WholeCoins(AddedGoldCount));
+  LevelData::CreditCoins(WholeCoins(AddedGoldCount), step);
   restGoldPiece = 0.0f;
   if (GoldCount < 1 || CreatedGolds.size() != static_cast<size_t>(GoldCount)) return;
 

@@ -5,6 +5,7 @@
 // last one shows the exact balance. A scene singleton of the main scene; the pieces are moved by
 // the tween library, whose callbacks reach this manager by method name.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "framework/Singleton.h"
@@ -51,8 +52,9 @@ class UIGoldManager : public Singleton::Singleton<UIGoldManager> {
   /// `target`, world positions (screen pixels for UI elements, origin bottom left); the pieces
   /// burst to random points at most `margin` world units away on each axis. `willDecrease` is
   /// not used. A payment during another one restarts every piece from the new start, and the
-  /// counter counts up from the balance before the new payment.
-  void Init(Vector3 startpos, Vector3 target, float margin, float AddedGoldCount, Text* willDecrease = nullptr);
+  /// counter counts up from the balance before the new payment. The credit's commit names `step`.
+  void Init(Vector3 startpos, Vector3 target, float margin, float AddedGoldCount, Text* willDecrease = nullptr,
+            const std::string& step = "coins credited");
   /// The count-up restarts from the progress record's balance.
   void ResetCurrentGold();
 

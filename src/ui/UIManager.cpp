@@ -10,6 +10,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -201,29 +202,66 @@ void UIManager::PopIn(GameObject* target, float delay, float animTime) {
 }
 
 void UIManager::SetSuccess() {
-  // The level's share of the skin bar (never past full) is committed with the win, not when
-  // the panel shows, so a game killed in between keeps it.
+  // The level's share of the skin bar (never past full) is the player's with the win: the
+  // game commits it with the level passed, before the panel shows.
   const float before = LevelData::fillBarAmount;
-  StoreFillBarAmount(std::min(before + levelFillAmount, 1.0f));
-  StartRoutine(RunAfter(kPanelDelaySeconds, [this, before] {
-    for (GameObject* go : {successText, moneyButton_Ad, moneyButton}) {
-      if (go) go->transform()->SetLocalScale(Vector3::zero());
-    }
-    SetSuccessPanel(true);
-    OpenFillBar(before);
+  LevelData::fillBarAmount = std::min(before + levelFillAmount, 1.0f);
+  StartRoutine(RunAfter(kPanelDelaySeconds, [this, before] { ShowSuccessPanel(before, true); }));
+}
+
+void UIManager::ShowSuccessPanel(float before, bool justWon) {
+  for (GameObject* go : {successText, moneyButton_Ad, moneyButton}) {
+    if (go) go->transform()->SetLocalScale(Vector3::zero());
+  }
+  SetSuccessPanel(true);
+  OpenFillBar(before);
+  if (justWon) {
     // A copy: a listener may add listeners.
     std::vector<std::function<void()>> shown = onSuccessPanelShown;
     for (auto& listener : shown) {
       if (listener) listener();
     }
-    PopIn(successText, 0.5f, 0.5f);
-    PopIn(moneyButton_Ad, 0.5f, 0.5f);
-    PopIn(moneyButton, 2.0f, 0.5f);
-    if (collectedKeyCount > kKeysBeforeChestRoom) {
-      collectedKeyCount = 0;
-      OpenChestUI();
+  }
+  PopIn(successText, 0.5f, 0.5f);
+  PopIn(moneyButton_Ad, 0.5f, 0.5f);
+  PopIn(moneyButton, 2.0f, 0.5f);
+  // Three keys held, or a room a killed game left open.
+  if (collectedKeyCount > kKeysBeforeChestRoom || LevelData::chestRoom) {
+    collectedKeyCount = 0;
+    OpenChestUI();
+  }
+}
+
+bool UIManager::ResumeInterrupted() {
+  if (LevelData::pendingClaim) {
+    Log::Info("Offered again: the claim of the level won before the game was stopped.");
+    SetUnEssantialUIElems(false);
+    ShowSuccessPanel(LevelData::fillBarAmount, false);
+    return true;
+  }
+  if (LevelData::chestRoom) {
+    Log::Info("Offered again: the chest room left open when the game was stopped.");
+    OpenChestUI();
+    if (KeyManager::Instance) {
+      const Ref<UIManager> self(this);
+      // No success panel under the room: leaving it goes back to the level's start.
+      KeyManager::Instance->OnCompleteEvent = [self](ThemeResponse) {
+        if (!self) return;
+        self->SetUnEssantialUIElems(true);
+        if (GameManager* gm = GameManager::Instance()) gm->gameStates = GameStates::Play;
+      };
     }
-  }));
+    return true;
+  }
+  if (LevelData::skinReveal >= 0) {
+    Log::Info("Offered again: the skin reveal left open when the game was stopped.");
+    moneyCollected = true;
+    fillbarSkinIndex = LevelData::skinReveal;
+    SetUnEssantialUIElems(false);
+    ShowUnlockableSkin(fillbarSkinIndex);
+    return true;
+  }
+  return false;
 }
 
 void UIManager::SetFailed() {
@@ -246,12 +284,14 @@ void UIManager::OpenChestUI() {
 }
 
 void UIManager::PayFlyingCoins(GameObject* button, int coins) {
+  // The claim is paid: its coins and the end of the claim owed are one commit.
+  LevelData::pendingClaim = false;
   UIGoldManager* gold = UIGoldManager::Instance();
   if (gold && button && moneyText) {
-    gold->Init(button->transform()->position(), moneyText->transform()->position(), kCoinSpread, static_cast<float>(coins));
+    gold->Init(button->transform()->position(), moneyText->transform()->position(), kCoinSpread, static_cast<float>(coins), nullptr, "the claim");
   } else {
     // Without the animation the coins are still the player's.
-    LevelData::CreditCoins(coins);
+    LevelData::CreditCoins(coins, "the claim");
     RefreshGoldCount();
   }
   StartRoutine(RunAfter(kClaimSeconds, [this] { FinishClaim(); }));
@@ -290,9 +330,9 @@ void UIManager::MoneyButtonPressed(bool isAd) {
     ads->ShowRewardedVideo();
     return;
   }
-  // With a full bar the claim stays held: a second claim during the last fill would pay again
-  // and load the next level under the reveal.
-  if (FinishClaim()) moneyCollected = false;
+  // No video to show: the panel and both claims stay as they were, so the "TRY AGAIN" can be
+  // taken at its word.
+  moneyCollected = false;
   if (InGameNotificationManager::instance) InGameNotificationManager::instance->SendANoti(NotiMessages::TryAgain);
 }
 
@@ -322,7 +362,7 @@ void UIManager::OnSkipWatched() {
   if (leavingLevel) return;
   leavingLevel = true;
   LevelData::PassLevel();
-  GameManager::SaveProgress();
+  GameManager::SaveProgress("a skipped level");
   if (LevelManager* levels = LevelManager::Instance()) levels->LevelSuccess();
 }
 
@@ -336,11 +376,6 @@ std::string UIManager::FillCaption(float fill) {
   // A sum of shares such as 0.1 + 0.2 lands a hair under its percent in float.
   constexpr float kRoundingSlack = 1e-4f;
   return "%" + std::to_string(static_cast<int>(fill * 100.0f + kRoundingSlack)) + " OPEN";
-}
-
-void UIManager::StoreFillBarAmount(float amount) {
-  LevelData::fillBarAmount = amount;
-  GameManager::SaveProgress();
 }
 
 void UIManager::OpenFillBar(float before) {
@@ -381,7 +416,10 @@ void UIManager::OpenSkinReveal() {
   }
   SetUnEssantialUIElems(false);
   ShowUnlockableSkin(fillbarSkinIndex);
-  StoreFillBarAmount(0.0f);
+  // The bar is empty from here on, and the skin stays offered until it is answered: one commit.
+  LevelData::fillBarAmount = 0.0f;
+  LevelData::skinReveal = fillbarSkinIndex;
+  GameManager::SaveProgress("the skin reveal");
 }
 
 void UIManager::ShowUnlockableSkin(int skinIndex) {
@@ -439,9 +477,11 @@ void UIManager::CloseSkinReveal(bool keep) {
   if (wardrobe) SetActive(wardrobe->mainScreenCam, false);
   FrameStageForReveal(false);
   SetActive(skinManager_UI3D, false);
+  // One commit holds the answer and the kept skin.
+  LevelData::fillBarAmount = 0.0f;
+  LevelData::skinReveal = -1;
   if (keep && wardrobe) wardrobe->ApplyKeySkin(SkinManager::kSkinPage, fillbarSkinIndex);
-  // One commit holds the empty bar and the kept skin.
-  StoreFillBarAmount(0.0f);
+  GameManager::SaveProgress(keep ? "the skin kept" : "the skin given up");
   SetSuccessPanel(false);
   SetActive(SkinCanvas, false);
   moneyCollected = false;

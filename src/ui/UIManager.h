@@ -181,6 +181,10 @@ class UIManager : public Singleton::Singleton<UIManager> {
 
   /// A won level: the success panel pops in after its delay.
   void SetSuccess();
+  /// When the first level is ready: the step a killed game left open is offered again (the
+  /// success panel of an unpaid claim, with a room open over it; an open room; an open skin
+  /// reveal). True when something was.
+  bool ResumeInterrupted();
   /// A lost level: the failure panel pops in after its delay.
   void SetFailed();
   /// The claim buttons: the plain one pays at once, the video one after a watched video.
@@ -226,8 +230,9 @@ class UIManager : public Singleton::Singleton<UIManager> {
   void LeaveSuccessPanel();
   /// Stops the fill in progress, if any, and starts one that ends with `action`.
   void RestartFillBar(std::function<void()> action);
-  /// Stores and commits the bar's amount, so a killed game keeps it.
-  static void StoreFillBarAmount(float amount);
+  /// The success panel pops in with the bar at `before`; the chest room opens over it when
+  /// three keys are held or a room is open. `justWon`: its listeners (the rating prompt) run.
+  void ShowSuccessPanel(float before, bool justWon);
   /// The end of the last fill of a full bar: a random locked skin is offered, or with none left
   /// the next level loads as after any claim.
   void OpenSkinReveal();

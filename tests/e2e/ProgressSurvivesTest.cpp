@@ -88,7 +88,7 @@ TEST_F(SavedProgress, ANewRunFindsWhatTheLastOneChangedBeforeItQuit) {
 
 TEST_F(SavedProgress, AKilledProcessKeepsTheProgressOfItsLastLevelResult) {
   // Killed as soon as it reports the level result's save.
-  RunUntilKilledAt(Script("win.txt", "0.2 key f1\n0.4 key n\n"), "Progress saved");
+  RunUntilKilledAt(Script("win.txt", "0.2 key f1\n0.4 key n\n"), "(the won level).");
   auto progress = ProgressOfANewRun();
   EXPECT_EQ(progress["uILevelIndex"], 2);
   EXPECT_EQ(progress["currentLevelIndex"], 1);

@@ -156,14 +156,14 @@ TEST(GameManagerBeforeStartUp, QuittingBeforeTheFirstFrameLeavesTheStoreAlone) {
   PlayerPrefs::Close();
 }
 
-TEST_F(GameManagerTest, CollectedKeysWrapAtTheThirdAndMarkTheLevel) {
+TEST_F(GameManagerTest, CollectedKeysAreHeldUpToThreeAndMarkTheLevel) {
   engine.RunFrame(kFrame);
   std::vector<int> counts;
   for (int i = 0; i < 3; ++i) {
     gm->KeyCollected();
     counts.push_back(LevelData::totalCollectedKeyCount);
   }
-  EXPECT_EQ(counts, (std::vector<int>{1, 2, 0}));
+  EXPECT_EQ(counts, (std::vector<int>{1, 2, 3})) << "the third key is held until the chest room spends it";
   EXPECT_TRUE(LevelData::GetKeyState());
   gm->gameStates = GameStates::Success;
   engine.RunFrame(kFrame);

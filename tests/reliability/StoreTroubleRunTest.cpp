@@ -163,7 +163,7 @@ bool PauseBetweenSaves(GameProcess& game, const std::string& store) {
 
 // The level and coins of the last "Progress saved" line, or nothing.
 std::optional<std::pair<int, int>> LastSaved(const std::string& output) {
-  static const std::regex saved("Progress saved: level (\\d+), (\\d+) coins\\.");
+  static const std::regex saved("Progress saved: level (\\d+), (\\d+) coins \\(");
   std::optional<std::pair<int, int>> last;
   for (std::sregex_iterator it(output.begin(), output.end(), saved), end; it != end; ++it) {
     last = {std::stoi((*it)[1]), std::stoi((*it)[2])};

@@ -12,8 +12,10 @@
 #include "persistence/DataModel.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/sdk/RatingDialog.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -148,4 +150,26 @@ TEST_F(RatingPrompt, LaterKeepsItAwayForTheStoredCoolDownAlsoInTheNextRun) {
   clock.Advance(1.0);
   EXPECT_TRUE(Asked());
   EXPECT_EQ(dialog->chosenStars(), 0) << "it opens with no star lit";
+}
+
+// A postponement chosen with the clock set ahead, or stored as any far date, lasts no longer than
+// the cool-down from the next start: one line names the key and where the old value is kept.
+TEST_F(RatingPrompt, APostponementFurtherAheadThanTheCoolDownIsBroughtBackAtTheNextStart) {
+  DataModel::CurrentLevel(4);
+  DataModel::RateboxLaterHourCount(2);
+  for (const std::string& stored : {std::to_string(static_cast<long long>(1.8e9 + 365 * 24 * kHour)), std::string("9223372036854775807")}) {
+    SCOPED_TRACE(stored);
+    PlayerPrefs::SetString(RatingDialog::kLaterUntilKey, stored);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    LogCapture log;
+    Boot();
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("Stored ") + RatingDialog::kLaterUntilKey + ": " + stored));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "kept as RatingPromptLaterUntil.damaged"));
+    EXPECT_FALSE(Asked());
+    clock.Advance(2 * kHour);
+    EXPECT_TRUE(Asked()) << "asked again once the cool-down from now has passed";
+    Tap(RatingCanvas::kNeverName);
+    PlayerPrefs::DeleteKey(RatingDialog::kRejectedKey);
+  }
 }

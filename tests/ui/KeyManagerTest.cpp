@@ -209,16 +209,38 @@ TEST_F(KeyManagerTest, AfterTheNinthOpeningOnlyTheRealLeaveButtonShows) {
   EXPECT_TRUE(Shown(ui->successPanel->transform()->parent()->gameObject())) << "the result panels are back";
 }
 
-TEST_F(KeyManagerTest, OpeningTheRoomStoresAKeyCountOfZeroAndTheKeyIconsGoDark) {
-  LevelData::totalCollectedKeyCount = 2;
-  ASSERT_TRUE(LevelData::Commit());
+TEST_F(KeyManagerTest, TheKeysGoIntoTheRoomWhichARestartOpensAgainAsItWasUntilItIsLeft) {
+  LevelData::totalCollectedKeyCount = 3;
+  ASSERT_TRUE(LevelData::Commit("three keys"));
+  Random::InitState(7);
   Open();
   EXPECT_EQ(LevelData::totalCollectedKeyCount, 0);
-  room->HideKeyPanel();
-  for (Image* key : room->KeysIn2DUI) EXPECT_EQ(key->sprite, room->KeyDeactiveIcon);
-  for (Image* key : room->KeysIn3DUI) EXPECT_EQ(key->sprite, room->KeyDeactiveIcon);
-  // Stored before the room closes: a restart inside the room does not open it again.
+  for (Image* key : room->KeysIn2DUI) EXPECT_EQ(key->sprite, room->KeyDeactiveIcon) << "the HUD's keys are the room's now";
+  const int first = Press(4), second = Press(2);
+  const int coins = LevelData::playerCoinCount;
+
+  // Killed in the room: every opening was committed with its prize, and the room with them.
   Relaunch();
   LevelData::InitDatas();
+  EXPECT_EQ(LevelData::playerCoinCount, coins);
+  EXPECT_EQ(LevelData::totalCollectedKeyCount, 0);
+  ASSERT_TRUE(LevelData::chestRoom) << "the room is still open";
+  Open();
+  EXPECT_EQ(room->ChestTexts[4]->text, std::to_string(first));
+  EXPECT_EQ(room->ChestTexts[2]->text, std::to_string(second));
+  EXPECT_FALSE(Shown(room->ChestIconParents[4]));
+  EXPECT_TRUE(Shown(room->ChestIconParents[7]));
+  EXPECT_EQ(room->myKeyCount, 1);
+  EXPECT_EQ(Press(4), 0) << "an open chest stays open";
+  const int third = Press(7);
+  EXPECT_GE(third, KeyManager::kPrizeCoins[2].first) << "the third opening, not a new room's first";
+  EXPECT_LT(third, KeyManager::kPrizeCoins[2].second);
+  EXPECT_TRUE(Shown(room->GetButton));
+
+  room->HideKeyPanel();
+  for (Image* key : room->KeysIn2DUI) EXPECT_EQ(key->sprite, room->KeyDeactiveIcon);
+  Relaunch();
+  LevelData::InitDatas();
+  EXPECT_FALSE(LevelData::chestRoom) << "a room left is not offered again";
   EXPECT_EQ(LevelData::totalCollectedKeyCount, 0);
 }

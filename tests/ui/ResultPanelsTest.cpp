@@ -288,7 +288,7 @@ TEST_F(ResultPanelsTest, AVideoClosedEarlyPaysNothingAndLeavesTheClaimFree) {
   });
 }
 
-TEST_F(ResultPanelsTest, WithNoVideoToShowTheClaimMovesOnAtOnceUnpaidAndSaysTryAgain) {
+TEST_F(ResultPanelsTest, WithNoVideoToShowTheVideoClaimKeepsThePanelAndBothClaimsAndSaysTryAgain) {
   UIManager* ui = nullptr;
   noFill = true;
   PlaySteps({
@@ -296,14 +296,21 @@ TEST_F(ResultPanelsTest, WithNoVideoToShowTheClaimMovesOnAtOnceUnpaidAndSaysTryA
          ui = UIManager::Instance();
          EndRun(GameStates::Success);
        }},
-      {kVideoReady, [&] { Tap(ui->moneyButton_Ad); }},
-      {kVideoReady + 0.2, [&] {
+      {kPlainReady, [&] { Tap(ui->moneyButton_Ad); }},
+      {kPlainReady + 0.2, [&] {
          EXPECT_TRUE(ToastSays("TRY AGAIN"));
-         EXPECT_FALSE(Shown(ui->successPanel));
+         EXPECT_TRUE(Shown(ui->successPanel)) << "the panel waits for another try";
          EXPECT_FALSE(AdScreen().isOpen());
          EXPECT_EQ(LevelData::playerCoinCount, 0);
+         EXPECT_FALSE(ui->moneyCollected);
+         EXPECT_EQ(Committed("PendingClaim"), "1") << "the claim is still owed";
+         Tap(ui->moneyButton);
        }},
-      {kVideoReady + 8.0, [&] {
+      {kPlainReady + 0.4, [&] {
+         EXPECT_EQ(LevelData::playerCoinCount, 50) << "the plain claim still pays";
+         EXPECT_EQ(Committed("PendingClaim"), "<missing>") << "paid with the coins";
+       }},
+      {kPlainReady + 8.0, [&] {
          EXPECT_TRUE(LevelReady());
          EXPECT_EQ(LevelData::uILevelIndex, 2);
        }},
@@ -567,13 +574,13 @@ TEST_F(ResultPanelsTest, TheRevealKeepsTheSkinOnlyAfterAWatchedVideoAndEitherWay
                                 }}};
     for (When& step : WinAndClaim([] {}, noFill ? &UIManager::moneyButton_Ad : &UIManager::moneyButton)) steps.push_back(std::move(step));
     if (noFill) {
-      // The video claim found no video and ended at once; the bar's last fill is under way.
+      // The video claim found no video: the panel stays, and the plain claim is taken.
       steps.push_back({[&] { return Scale(ui->moneyButton) >= 1.0f; }, [&] {
                          EXPECT_TRUE(ToastSays("TRY AGAIN"));
                          EXPECT_FALSE(RevealOpen());
                          Tap(ui->moneyButton);
                        }});
-      steps.push_back({After(0.3), [&] { EXPECT_EQ(LevelData::playerCoinCount, 0) << "the claim stays held until the reveal closes"; }});
+      steps.push_back({After(0.3), [&] { EXPECT_EQ(LevelData::playerCoinCount, 50); }});
     }
     if (c.answer == Answer::NoneLeftToOffer) {
       steps.push_back({After(UIManager::kClaimSeconds + 3.5), [&] {
@@ -610,7 +617,7 @@ TEST_F(ResultPanelsTest, TheRevealKeepsTheSkinOnlyAfterAWatchedVideoAndEitherWay
     }
     steps.push_back({LevelReady, [&] {
                        EXPECT_EQ(LevelData::uILevelIndex, 2);
-                       EXPECT_EQ(LevelData::playerCoinCount, noFill ? 0 : 50);
+                       EXPECT_EQ(LevelData::playerCoinCount, 50);
                        EXPECT_FALSE(Shown(ui->SkinCanvas));
                        EXPECT_FALSE(Shown(StageCamera()));
                        EXPECT_NE(StageCamera()->GetComponent<StageFraming>()->above, ui->revealBandAbove) << "the wardrobe frames its stage again";

@@ -172,14 +172,15 @@ TEST_F(SkinManagerTest, RefusedPressesToastWhyAndChangeNothing) {
     wardrobe->Init();
     ui->OnShowInventoryDown();
     if (c.searching) wardrobe->OnUnlockClick();
+    // A purchase under way has already paid for, unlocked and selected its item.
     const std::vector<int> states = LevelData::skinStates;
-    const int coins = LevelData::playerCoinCount;
+    const int coins = LevelData::playerCoinCount, selected = LevelData::selectedSkinIndex;
     c.press(*wardrobe);
     EXPECT_EQ(LastToast(), c.toast);
     EXPECT_EQ(LevelData::playerCoinCount, coins);
     EXPECT_EQ(LevelData::skinStates, states);
     EXPECT_EQ(wardrobe->selectedTabIndex, kSkins);
-    EXPECT_EQ(LevelData::selectedSkinIndex, 0);
+    EXPECT_EQ(LevelData::selectedSkinIndex, selected);
     EXPECT_TRUE(wardrobe->skinCanvas->activeSelf()) << "the wardrobe stays open";
     Wait(1.0);  // any search ends
   }
@@ -249,7 +250,8 @@ TEST_F(SkinManagerTest, TheStageStandsBetweenTheTitleAndTheSheetOnEveryScreenSha
   Screen::SetSize(1080, 1920);
 }
 
-TEST_F(SkinManagerTest, AnUnlockHandedInKeepsTheSelectionAndIsCommitted) {
+// The chest room or the reveal that hands the unlock in commits it with its own step.
+TEST_F(SkinManagerTest, AnUnlockHandedInKeepsTheSelection) {
   LockOnly(kSkins, {5, 6});
   LevelData::selectedSkinIndex = 2;
   wardrobe->Init();
@@ -258,7 +260,6 @@ TEST_F(SkinManagerTest, AnUnlockHandedInKeepsTheSelectionAndIsCommitted) {
   EXPECT_TRUE(wardrobe->SkinIcons[kSkins].IsUnlocked(5));
   EXPECT_EQ(wardrobe->SkinIcons[kSkins].selectedItemIndex, 2);
   EXPECT_EQ(LevelData::selectedSkinIndex, 2);
-  EXPECT_EQ(CommittedArray("SkinStates")[5], 1);
   EXPECT_EQ(wardrobe->SkinIcons[kSkins].imgs[5]->color, Color::white());
 }
 

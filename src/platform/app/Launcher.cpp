@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <utility>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <vector>
 
 #include "platform/app/ErrorBox.h"
@@ -20,12 +22,14 @@
 #include "platform/app/SdlApplication.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FileKind.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/SaveLock.h"
 
 namespace {
 // Window sizes and places the settings may hold [Units: px].
@@ -137,6 +141,15 @@ int Launcher::Main(int argc, char** argv, const GameContent& content, const std:
   }
   AppOptions options = *parsed;
   Log::SetPrintLevel(options.quiet ? LogLevel::Error : options.logLevel);
+  // Files the run writes must be plain files: a FIFO or a device would be blocked on or
+  // replaced, a link would be written through.
+  for (const auto& [flag, path] : {std::pair<const char*, const std::string&>{"--report", options.report}, {"--screenshot", options.screenshot},
+                                   {"--audio-out", options.audioOut}}) {
+    if (std::string why = path.empty() ? "" : FileKind::NotAnOutput(path); !why.empty()) {
+      std::cerr << "runaway: " << flag << " " << path << ": " << why << "\n";
+      return 2;
+    }
+  }
   if (options.help) {
     std::cout << "Runaway " << version << ", a one-finger runner.\n\n" << flags.Usage();
     return 0;
@@ -226,6 +239,12 @@ int Launcher::Main(int argc, char** argv, const GameContent& content, const std:
       return Refuse(1, "the " + std::string(folder == dataFolder ? "data" : "log") + " folder " + folder + " cannot be used: " + problem + "; give another with --data-dir DIR",
                     "Free some room on the disk or mend the folder's permissions, then start the game again.", options);
     }
+  }
+  // Before the log, which a second game would otherwise rotate away under the first one.
+  std::unique_ptr<SaveLock> saveLock;
+  if (std::string message; SaveLock::Acquire(savePath, saveLock, message) != SaveLock::Result::Taken) {
+    return Refuse(1, message + "; close it first, or give another data folder with --data-dir DIR",
+                  "Close the other Runaway window, then start the game again.", options);
   }
   const std::string logPath = (std::filesystem::path(logFolder) / "runaway.log").string();
   LogFile logFile(logPath, options.logLevel);

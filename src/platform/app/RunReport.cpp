@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 
 nlohmann::json& RunReport::Data() {
@@ -52,16 +53,9 @@ nlohmann::json RunReport::FrameCostWindowSummary() { return Costs().window.Summa
 bool RunReport::Write(const std::string& path) {
   Data()["frameCost"] = FrameCostSummary();
   if (nlohmann::json render = RenderSummary(); !render.is_null()) Data()["render"] = std::move(render);
-  std::string tmp = path + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::trunc);
-    if (!out || !(out << Data().dump(2) << "\n")) {
-      Log::Error("Cannot write the report file " + path);
-      return false;
-    }
-  }
-  if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-    Log::Error("Cannot write the report file " + path);
+  // A new file beside it, renamed over it: never written through a link, never half written.
+  if (std::string error; !AtomicFile::Replace(path, Data().dump(2) + "\n", error)) {
+    Log::Error("Cannot write the report file " + error);
     return false;
   }
   return true;

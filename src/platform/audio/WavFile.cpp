@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <fstream>
 
+#include "platform/core/AtomicFile.h"
+
 namespace {
 void Put16(std::string& out, uint16_t v) {
   out.push_back(static_cast<char>(v & 0xff));
@@ -39,9 +41,8 @@ bool WavFile::Write(const std::string& path, const std::vector<float>& samples, 
     const long v = std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
     Put16(out, static_cast<uint16_t>(static_cast<int16_t>(v)));
   }
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file || !file.write(out.data(), static_cast<std::streamsize>(out.size())) || !file.flush()) {
-    error = "cannot write the recording " + path;
+  if (std::string why; !AtomicFile::Replace(path, out, why)) {
+    error = "cannot write the recording " + why;
     return false;
   }
   return true;

@@ -21,6 +21,12 @@ bool AtomicFile::Write(const std::string& path, const std::string& text, std::st
     error = folder.string() + ": the folder cannot be made (" + ec.message() + ")";
     return false;
   }
+  return Replace(path, text, error);
+}
+
+bool AtomicFile::Replace(const std::string& path, const std::string& text, std::string& error) {
+  const fs::path target(path);
+  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
 
   std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkstemp(temporary.data());

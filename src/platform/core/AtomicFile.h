@@ -11,6 +11,9 @@ class AtomicFile {
   /// Writes `text` as `path`, making its folder (0700) when missing. False with `error` naming
   /// the file and the step that failed; the old file is then untouched.
   static bool Write(const std::string& path, const std::string& text, std::string& error);
+  /// The same in a folder that must already be there: a file the player named, whose folder
+  /// the game does not make. A link at `path` is replaced, never written through.
+  static bool Replace(const std::string& path, const std::string& text, std::string& error);
   /// Makes `folder` and every missing folder on its way, each private to the player (0700), as
   /// the base directory rules ask; folders already there are left as they are. False with `ec`
   /// set when one cannot be made.

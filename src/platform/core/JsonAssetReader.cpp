@@ -9,6 +9,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/TextFile.h"
 
 namespace {
@@ -224,11 +225,6 @@ void Dump(const nlohmann::ordered_json& value, int depth, std::string& out) {
 bool JsonAssetReader::WriteFile(const std::string& file, const nlohmann::ordered_json& doc, std::string& error) {
   std::string text;
   Dump(doc, 0, text);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << text << "\n";
-  if (!out) {
-    error = file + ": cannot write the file";
-    return false;
-  }
-  return true;
+  // A new file beside it, renamed over it: never written through a link.
+  return AtomicFile::Replace(file, text + "\n", error);
 }

@@ -1,8 +1,13 @@
 #include "platform/core/TextFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
+
+#include "platform/core/FileKind.h"
 
 bool TextFile::Read(const std::string& path, size_t maxBytes, std::string& text, std::string& error) {
   std::error_code ec;
@@ -10,22 +15,31 @@ bool TextFile::Read(const std::string& path, size_t maxBytes, std::string& text,
     error = path + ": is a folder, not a file";
     return false;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  // Without blocking, so a FIFO is refused instead of waiting for a writer for ever.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
     error = path + ": cannot open the file";
+    return false;
+  }
+  if (std::string kind = FileKind::NotARegularFile(fd); !kind.empty()) {
+    ::close(fd);
+    error = path + ": " + kind;
     return false;
   }
   text.clear();
   char buffer[65536];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    text.append(buffer, static_cast<size_t>(in.gcount()));
+  ssize_t n;
+  while ((n = ::read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
+    if (n < 0) continue;
+    text.append(buffer, static_cast<size_t>(n));
     if (text.size() > maxBytes) {
+      ::close(fd);
       error = path + ": larger than " + std::to_string(maxBytes / 1024) + " KiB, too large to be read";
       return false;
     }
   }
-  // A read that fails (a device such as /proc/self/mem) ends the loop like the end of a file.
-  if (in.bad()) {
+  ::close(fd);
+  if (n < 0) {
     error = path + ": cannot be read";
     return false;
   }

@@ -128,13 +128,22 @@ Reading Failed(sqlite3* db, int rc) {
   return r;
 }
 
-// The quick check, then every value.
+// The verdict of the full integrity check ("ok" for a whole store; the store is small), or the
+// error that kept it from running.
+std::pair<int, std::string> IntegrityCheck(sqlite3* db) {
+  Statement check(db, "PRAGMA integrity_check(3)");
+  std::string verdict;
+  int rc;
+  while ((rc = check.Step()) == SQLITE_ROW) verdict += (verdict.empty() ? "" : "; ") + check.Text(0);
+  return {rc == SQLITE_DONE ? SQLITE_OK : rc, verdict};
+}
+
+// The full integrity check (the store is small), then every value.
 Reading ReadAll(sqlite3* db) {
   {
-    Statement check(db, "PRAGMA quick_check");
-    int rc = check.Step();
-    if (rc != SQLITE_ROW) return Failed(db, rc);
-    if (std::string verdict = check.Text(0); verdict != "ok") return {Reading::Damaged, false, "quick_check: " + verdict, {}};
+    auto [rc, verdict] = IntegrityCheck(db);
+    if (rc != SQLITE_OK) return Failed(db, rc);
+    if (verdict != "ok") return {Reading::Damaged, false, "integrity_check: " + verdict, {}};
   }
   Reading r;
   Statement table(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
@@ -197,16 +206,22 @@ std::pair<int, std::string> ProbeWrite(sqlite3* db) {
   return {rc, reason};
 }
 
-// Every value a damaged store still gives up: in key order through the key index, then the
-// rows the index does not reach in table order. Each read stops at the first bad page.
+// Every value a damaged store still gives up. A row's key is read twice, from the key index and
+// from the table: where a flipped bit makes the two differ, nothing tells which is right, so
+// the value is kept under both (the wrong name is never read). Each read stops at the first bad
+// page. An index rebuilt from the table instead would make a flip in the table's key for good.
 std::map<std::string, Entry> Salvage(sqlite3* db) {
   std::map<std::string, Entry> out;
-  std::set<sqlite3_int64> seen;
-  for (const char* sql : {"SELECT rowid, key, kind, value FROM prefs ORDER BY key", "SELECT rowid, key, kind, value FROM prefs NOT INDEXED"}) {
-    Statement rows(db, sql);
-    while (rows.Step() == SQLITE_ROW) {
-      if (seen.insert(rows.Int64(0)).second) out.try_emplace(rows.Text(1), rows.Value(2, 3));
-    }
+  std::map<sqlite3_int64, std::string> indexed;
+  {
+    Statement keys(db, "SELECT rowid, key FROM prefs ORDER BY key");
+    while (keys.Step() == SQLITE_ROW) indexed.emplace(keys.Int64(0), keys.Text(1));
+  }
+  Statement rows(db, "SELECT rowid, key, kind, value FROM prefs NOT INDEXED");
+  while (rows.Step() == SQLITE_ROW) {
+    const Entry entry = rows.Value(2, 3);
+    out.try_emplace(rows.Text(1), entry);
+    if (auto it = indexed.find(rows.Int64(0)); it != indexed.end()) out.try_emplace(it->second, entry);
   }
   return out;
 }
@@ -331,32 +346,47 @@ const char* KindName(Kind kind) {
   return "a value of unknown type";
 }
 
-// The stored entry of `kind` for the key, or nothing (an entry of another kind is logged).
-const Entry* Find(const std::string& key, Kind kind, const std::string& defaultText) {
+// The stored entry of `kind` for the key, or nothing; `problem` says why an entry is not one.
+const Entry* Find(const std::string& key, Kind kind, std::string& problem) {
   const Store& s = S();
   auto it = s.values.find(key);
   if (it == s.values.end()) return nullptr;
   if (it->second.kind != kind) {
-    Log::Error("Preference " + key + " holds " + KindName(it->second.kind) + ", not " + KindName(kind) + "; " + defaultText + " is used.");
+    problem = std::string("holds ") + KindName(it->second.kind) + ", not " + KindName(kind);
     return nullptr;
   }
   return &it->second;
 }
 
-// The whole text as a T, or the default and an error naming the key.
+// The whole text as a T, or nothing and why not.
 template <class T>
-T Parse(const std::string& key, const Entry& entry, T defaultValue, const std::string& defaultText) {
+std::optional<T> Parse(const Entry& entry, std::string& problem) {
   T value{};
   const char* end = entry.text.data() + entry.text.size();
   auto [at, ec] = std::from_chars(entry.text.data(), end, value);
   if (ec == std::errc() && at == end && !entry.text.empty()) return value;
-  Log::Error("Preference " + key + ": the stored text " + Quote(entry.text) + " is not " + KindName(entry.kind) + "; " + defaultText +
-             " is used.");
+  problem = "the stored text " + Quote(entry.text) + " is not " + KindName(entry.kind);
+  return std::nullopt;
+}
+
+template <class T>
+std::optional<T> ReadNumber(const std::string& key, Kind kind, std::string& problem) {
+  problem.clear();
+  const Entry* entry = Find(key, kind, problem);
+  return entry ? Parse<T>(*entry, problem) : std::nullopt;
+}
+
+// A read that falls back on its default names the key and the default.
+template <class T>
+T Fallback(const std::string& key, const std::string& problem, T defaultValue, const std::string& defaultText) {
+  if (!problem.empty()) Log::Error("Preference " + key + ": " + problem + "; " + defaultText + " is used.");
   return defaultValue;
 }
 
+// A value the store already holds (committed or pending) is no change: a save then commits nothing.
 void Put(const std::string& key, Kind kind, std::string text) {
   Store& s = S();
+  if (auto it = s.values.find(key); it != s.values.end() && it->second.kind == kind && it->second.text == text) return;
   s.values[key] = {kind, text};
   s.pending[key] = Entry{kind, std::move(text)};
 }
@@ -456,31 +486,54 @@ const std::string& PlayerPrefs::path() { return S().path; }
 void PlayerPrefs::SetInt(const std::string& key, int value) { Put(key, Kind::Int, std::to_string(value)); }
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
-  std::string defaultText = std::to_string(defaultValue);
-  const Entry* entry = Find(key, Kind::Int, defaultText);
-  return entry ? Parse<int>(key, *entry, defaultValue, defaultText) : defaultValue;
+  std::string problem;
+  if (std::optional<int> value = ReadInt(key, problem)) return *value;
+  return Fallback(key, problem, defaultValue, std::to_string(defaultValue));
+}
+
+std::optional<int> PlayerPrefs::ReadInt(const std::string& key, std::string& problem) { return ReadNumber<int>(key, Kind::Int, problem); }
+
+std::optional<float> PlayerPrefs::ReadFloat(const std::string& key, std::string& problem) {
+  return ReadNumber<float>(key, Kind::Float, problem);
 }
 
 void PlayerPrefs::SetFloat(const std::string& key, float value) { Put(key, Kind::Float, FloatText(value)); }
 
 float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
-  std::string defaultText = FloatText(defaultValue);
-  const Entry* entry = Find(key, Kind::Float, defaultText);
-  return entry ? Parse<float>(key, *entry, defaultValue, defaultText) : defaultValue;
+  std::string problem;
+  if (std::optional<float> value = ReadFloat(key, problem)) return *value;
+  return Fallback(key, problem, defaultValue, FloatText(defaultValue));
+}
+
+std::string PlayerPrefs::ReadString(const std::string& key, std::string& problem) {
+  problem.clear();
+  const Entry* entry = Find(key, Kind::String, problem);
+  return entry ? entry->text : std::string();
 }
 
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Put(key, Kind::String, value); }
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
-  const Entry* entry = Find(key, Kind::String, Quote(defaultValue));
-  return entry ? entry->text : defaultValue;
+  std::string problem;
+  if (const Entry* entry = Find(key, Kind::String, problem)) return entry->text;
+  return Fallback(key, problem, defaultValue, Quote(defaultValue));
 }
 
 bool PlayerPrefs::HasKey(const std::string& key) { return S().values.count(key) > 0; }
 
+bool PlayerPrefs::CopyAside(const std::string& key, const std::string& asideKey) {
+  Store& s = S();
+  auto it = s.values.find(key);
+  if (it == s.values.end()) return false;
+  Entry copy = it->second;
+  Put(asideKey, copy.kind, copy.text);
+  return true;
+}
+
 void PlayerPrefs::DeleteKey(const std::string& key) {
   Store& s = S();
-  s.values.erase(key);
+  // Neither stored nor pending: nothing to delete.
+  if (s.values.erase(key) == 0) return;
   s.pending[key] = std::nullopt;
 }
 

@@ -3,11 +3,13 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 #include <epoxy/gl.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/render/GpuResources.h"
 #include "platform/render/Mesh.h"
@@ -149,9 +151,15 @@ bool RenderDevice::WritePng(const std::string& path, int width, int height) cons
     std::copy_n(&pixels[static_cast<size_t>(height - 1 - y) * row], row, &flipped[static_cast<size_t>(y) * row]);
   }
   for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;  // a screenshot is opaque
-  errno = 0;
-  if (!stbi_write_png(path.c_str(), width, height, 4, flipped.data(), static_cast<int>(row))) {
-    Log::Error("Cannot write the screenshot " + path + (errno ? std::string(" (") + std::strerror(errno) + ")" : std::string()));
+  std::string png;
+  auto append = [](void* context, void* data, int size) { static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size)); };
+  if (!stbi_write_png_to_func(append, &png, width, height, 4, flipped.data(), static_cast<int>(row))) {
+    Log::Error("Cannot encode the screenshot " + path);
+    return false;
+  }
+  // A new file beside it, renamed over it: never written through a link.
+  if (std::string error; !AtomicFile::Replace(path, png, error)) {
+    Log::Error("Cannot write the screenshot " + error);
     return false;
   }
   return true;

@@ -20,6 +20,16 @@ void RatingDialog::Init(const RatingPromptSettings& settings) {
     Log::Warning("Rating prompt: a postpone cool-down of " + std::to_string(cooldownHours_) + " h makes no sense; 0 h is used.");
     cooldownHours_ = 0;
   }
+  // A postponement lasts the cool-down from when it was chosen: one further ahead was chosen
+  // with the clock set ahead, or is bad data, and would silence the dialog for that long.
+  const double latest = Now() + 3600.0 * cooldownHours_;
+  if (const double until = LaterUntil(); until > latest) {
+    const std::string aside = std::string(kLaterUntilKey) + ".damaged";
+    PlayerPrefs::CopyAside(kLaterUntilKey, aside);
+    PlayerPrefs::SetString(kLaterUntilKey, std::to_string(std::llround(latest)));
+    Log::Error("Stored " + std::string(kLaterUntilKey) + ": " + PlayerPrefs::GetString(aside) + " is more than " + std::to_string(cooldownHours_) +
+               " h ahead; " + std::to_string(cooldownHours_) + " h from now is used; the stored value is kept as " + aside + ".");
+  }
 }
 
 bool RatingDialog::IsRated() const { return PlayerPrefs::GetInt(kRatedKey, 0) == 1; }

@@ -186,6 +186,8 @@ TEST(GameBinary, OnlyThePlayersOwnRunReadsTheSettingsAndABadFileIsKeptAside) {
     }
   }
   EXPECT_NE(text(dir / "state/runaway/runaway.log").find("Progress saved"), std::string::npos) << "the player's own run saved as ever";
+  // With nothing changed it committed nothing.
+  EXPECT_EQ(text(dir / "home/runaway/runaway.db"), save);
 }
 
 TEST(GameBinary, ShortFlagsAndTheEndOfTheFlags) {
@@ -227,7 +229,7 @@ TEST(GameBinary, ARunThatCannotDoWhatItWasAskedExitsNonZeroWithItsMessage) {
       // Nobody to play and nothing to end it: it would wait for ever.
       {noDisplay, "", 2, "so nobody can play. To run without a window give --headless with\n--frames N, --script FILE or --autoplay"},
       {noDisplay, "--layout 3", 2, "so nobody can play"},
-      {"", "--frames 3 --screenshot /nonexistent/folder/s.png" + data, 1, "Cannot write the screenshot /nonexistent/folder/s.png (No such file or directory)"},
+      {"", "--frames 3 --screenshot /nonexistent/folder/s.png" + data, 1, "Cannot write the screenshot /nonexistent/folder/s.png: no temporary file can be made beside it (No such file or directory)"},
       {"RUNAWAY_ASSETS_DIR=/nonexistent/assets", "--headless --frames 3" + data, 1, "the assets folder /nonexistent/assets (RUNAWAY_ASSETS_DIR) is not a folder"},
       // The source folder lacks what the build bakes and copies.
       {"RUNAWAY_ASSETS_DIR=" + sourceAssets.lexically_normal().string(), "--headless --frames 3" + data, 1, "has no anim/index.json"},

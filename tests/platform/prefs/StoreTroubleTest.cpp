@@ -163,8 +163,8 @@ TEST_F(StoreTrouble, AStoreThatReadsButCannotBeWrittenIsKeptAsideAndItsValuesSee
   };
   const Case cases[] = {
       {"a header byte that forbids writing", [](std::string& bytes) { bytes[18] = 3; }},
-      // The table's copy of a key no longer matches its index entry: reads and the quick check
-      // pass, every write of that row fails as malformed.
+      // The table's copy of a key no longer matches its index entry: reads pass, the integrity
+      // check does not, and every write of that row fails as malformed.
       {"a key flipped in the table", [](std::string& bytes) { bytes[bytes.find("PlayerCoinCount1234")] ^= 1; }},
   };
   for (const Case& c : cases) {
@@ -193,6 +193,36 @@ TEST_F(StoreTrouble, AStoreThatReadsButCannotBeWrittenIsKeptAsideAndItsValuesSee
     EXPECT_EQ(FilesMovedAside(), 1) << "the fresh store is healthy";
     PlayerPrefs::Close();
   }
+}
+
+// A bit flipped in the key index: the quick check, the reads and the write probe pass over it,
+// the integrity check does not. The store is kept aside and every value carried over to a fresh
+// one, under the key the table holds (which a rebuilt index would have trusted as well).
+TEST_F(StoreTrouble, ADamagedKeyIndexIsFoundAtOpenAndEveryValueCarriedOver) {
+  WriteProgress();
+  std::string bytes;
+  {
+    std::ifstream in(path, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  // The table's row is the key followed by its value; the index's entry is the key alone.
+  size_t at = bytes.find("PlayerCoinCount");
+  while (at != std::string::npos && bytes.compare(at, 19, "PlayerCoinCount1234") == 0) at = bytes.find("PlayerCoinCount", at + 1);
+  ASSERT_NE(at, std::string::npos) << "the index entry of the key";
+  bytes[at + 6] ^= 1;
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+
+  LogCapture log;
+  ASSERT_TRUE(PlayerPrefs::Open(path));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "integrity_check")) << "the damage is named";
+  EXPECT_EQ(FilesMovedAside(), 1);
+  ExpectProgress("carried over");
+  PlayerPrefs::SetInt("PlayerCoinCount", 1500);
+  EXPECT_TRUE(PlayerPrefs::Save()) << "the key can be written again";
+  Relaunch();
+  EXPECT_EQ(PlayerPrefs::GetInt("PlayerCoinCount"), 1500);
+  EXPECT_EQ(PlayerPrefs::GetInt("UILevelIndex"), 8);
+  EXPECT_EQ(FilesMovedAside(), 1) << "the fresh store is healthy";
 }
 
 TEST_F(StoreTrouble, AStoreThatCannotBeCreatedSaysSoAndNeverClaimsASave) {
