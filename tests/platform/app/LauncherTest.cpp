@@ -185,8 +185,9 @@ TEST(GameBinary, OnlyThePlayersOwnRunReadsTheSettingsAndABadFileIsKeptAside) {
       EXPECT_EQ(text(dir / "home/runaway/runaway.db"), save) << c.flags;
     }
   }
-  EXPECT_NE(text(dir / "state/runaway/runaway.log").find("Progress saved"), std::string::npos) << "the player's own run saved as ever";
-  // With nothing changed it committed nothing.
+  // The player's own run logged in the player's state folder and, with nothing changed,
+  // committed nothing.
+  EXPECT_TRUE(fs::exists(dir / "state/runaway/runaway.log"));
   EXPECT_EQ(text(dir / "home/runaway/runaway.db"), save);
 }
 
@@ -276,10 +277,10 @@ TEST(GameBinary, EachRunHasALogOfItsOwnAndTheEarlierRunsAreKept) {
     ASSERT_TRUE(std::regex_match(line, m, stamped)) << line;
     EXPECT_NE(r.output.find(m[1].str()), std::string::npos) << line;
   }
-  // -q keeps the terminal to errors; the file keeps the rest.
-  GameRun quiet = RunGame("-q --headless --frames 30 --data-dir " + dir.string());
+  // -q keeps the terminal to errors; the file keeps the rest (a new save's first commit).
+  GameRun quiet = RunGame("-q --headless --frames 30 --data-dir " + (dir / "quiet").string());
   EXPECT_EQ(quiet.output, "");
-  EXPECT_NE(text(log).find("[info] Progress saved"), std::string::npos);
+  EXPECT_NE(text(dir / "quiet/runaway.log").find("[info] Progress saved"), std::string::npos);
   // A missing service key is a developer's business.
   EXPECT_EQ(r.output.find("no app id set"), std::string::npos);
   EXPECT_NE(RunGame("--log-level debug --headless --frames 3 --data-dir " + dir.string()).output.find("[debug] Social: no app id set"), std::string::npos);
