@@ -20,13 +20,12 @@ int main(int argc, char** argv) {
   content.registerScenes = [] { MainScene::Register(); };
   content.trialRun = [] { return game.autoplay || game.layout >= 0; };
   content.playsItself = [] { return game.autoplay; };
-  content.beforeStart = [](const AppOptions&) {
+  content.beforeStart = [](const AppOptions& options) {
     std::string error;
     if (game.capture.empty()) {
       error = MainScene::MissingAssets();
       if (error.empty()) return -1;
-      std::cerr << "runaway: " << error << "\n";
-      return 1;
+      return Launcher::Refuse(1, error, "The game's files are incomplete: install the game again.", options);
     }
     if (LayoutCapture::CaptureFile(game.capture, game.captureOut, error)) return 0;
     std::cerr << "runaway: " << error << "\n";

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/Log.h"
+
 struct AppOptions {
   bool help = false;
   bool version = false;
@@ -26,4 +28,6 @@ struct AppOptions {
   std::optional<int> windowX;  ///< [Units: px] where the window was left; centred when unknown
   std::optional<int> windowY;
   bool pauseOnBlur = true;
+  LogLevel logLevel = LogLevel::Info;  ///< what the log prints and its file keeps
+  bool quiet = false;                  ///< only errors on stderr (the log file keeps logLevel)
 };

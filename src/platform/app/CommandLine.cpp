@@ -71,6 +71,9 @@ CommandLine::CommandLine() {
          o.windowSizeByFlag = true;
          return true;
        }});
+  Add({"--log-level", "LEVEL", "print and keep in the log file the lines of LEVEL and above: debug, info\n(the default), warning or error",
+       "debug, info, warning or error", [&o](const std::string& v) { return Log::LevelFromName(v, o.logLevel); }});
+  Add({"--quiet", "", "print only errors on stderr (the log file keeps the rest)", "", Switch(o.quiet), "-q"});
   Add({"--gles", "", "render with OpenGL ES 3.0, as on phones, instead of desktop OpenGL 3.3", "", Switch(o.gles)});
   Add({"--no-pause-on-blur", "", "keep running while the window is not focused", "", Switch(noPauseOnBlur_)});
   Add({"--settings", "FILE", "read the settings from FILE instead of\n$XDG_CONFIG_HOME/runaway/settings.json (~/.config/runaway/settings.json)",

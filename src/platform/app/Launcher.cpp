@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <iostream>
 #include <vector>
 
+#include "platform/app/ErrorBox.h"
 #include "platform/app/HeadlessApplication.h"
 #include "platform/app/LogFile.h"
 #include "platform/audio/AudioSystem.h"
@@ -55,7 +57,7 @@ std::string Launcher::SaveFilePath(const AppOptions& options) {
   } else if (const char* home = std::getenv("HOME"); home && *home) {
     base = fs::path(home) / ".local/share";
   } else {
-    return (fs::path(".") / kSaveFile).string();
+    return {};
   }
   // Earlier versions kept the save in "Runaway": a player who has one goes on with it there
   // rather than starting afresh beside it.
@@ -63,6 +65,13 @@ std::string Launcher::SaveFilePath(const AppOptions& options) {
   const fs::path folder = base / "runaway", earlier = base / "Runaway";
   if (!fs::exists(folder, ec) && fs::is_regular_file(earlier / kSaveFile, ec)) return (earlier / kSaveFile).string();
   return (folder / kSaveFile).string();
+}
+
+std::string Launcher::StateFolder() {
+  namespace fs = std::filesystem;
+  if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && *xdg && fs::path(xdg).is_absolute()) return (fs::path(xdg) / "runaway").string();
+  if (const char* home = std::getenv("HOME"); home && *home) return (fs::path(home) / ".local/state/runaway").string();
+  return {};
 }
 
 std::string Launcher::DataFolderProblem(const std::string& folder) {
@@ -78,6 +87,21 @@ std::string Launcher::DataFolderProblem(const std::string& folder) {
   close(fd);
   fs::remove(probe, ec);
   return {};
+}
+
+int Launcher::Refuse(int code, const std::string& what, const std::string& todo, const AppOptions& options) {
+  std::cerr << "runaway: " << what << "\n";
+  // A player who started the game from the desktop's menu has no terminal to read that in. An
+  // offscreen driver has nobody looking.
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  const bool offscreen = driver && std::string(driver) == "offscreen";
+  const bool display = (std::getenv("DISPLAY") && *std::getenv("DISPLAY")) || (std::getenv("WAYLAND_DISPLAY") && *std::getenv("WAYLAND_DISPLAY"));
+  std::string text = what + ".\n\n" + todo;
+  text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  if (!options.headless && !offscreen && display && !ErrorBox::Show(text)) {
+    std::cerr << "runaway: no message box could be shown either\n";
+  }
+  return code;
 }
 
 void Launcher::ApplySettings(AppOptions& options) {
@@ -110,6 +134,7 @@ int Launcher::Main(int argc, char** argv, const GameContent& content, const std:
     return 2;
   }
   AppOptions options = *parsed;
+  Log::SetPrintLevel(options.quiet ? LogLevel::Error : options.logLevel);
   if (options.help) {
     std::cout << "Runaway " << version << ", a one-finger runner.\n\n" << flags.Usage();
     return 0;
@@ -133,6 +158,9 @@ int Launcher::Main(int argc, char** argv, const GameContent& content, const std:
 
   // A scripted run or a trial run of the game leaves the player's save and settings alone.
   const bool trial = script || (content.trialRun && content.trialRun());
+  // The player's own game keeps its log in the state folder; a run given a folder, or a
+  // temporary one, keeps everything there.
+  const bool ownFolders = options.dataDir.empty() && !trial;
   TemporaryFolder temporary;
   if (options.dataDir.empty() && trial) {
     std::error_code ec;
@@ -165,10 +193,16 @@ int Launcher::Main(int argc, char** argv, const GameContent& content, const std:
       std::cerr << "runaway: " << why << ", and " << needsWindow << " needs a window\n";
       return display ? 1 : 2;
     }
+    if (!window && !playable && display) {
+      return Refuse(1, "the game's window cannot be opened (" + error + ")",
+                    "Runaway needs OpenGL 3.3 or OpenGL ES 3.0: install or update the graphics driver (on Debian or Ubuntu: "
+                    "sudo apt install libgl1-mesa-dri), then start the game again.",
+                    options);
+    }
     if (!window && !playable) {
       std::cerr << "runaway: " << why << ", so nobody can play. To run without a window give --headless with\n"
                 << "--frames N, --script FILE or --autoplay (runaway --help lists them).\n";
-      return display ? 1 : 2;
+      return 2;
     }
     if (!window) std::cerr << "runaway: " << why << "; running headless\n";
     if (window && content.paintIcon) window->SetIcon(content.paintIcon(kWindowIconSize), kWindowIconSize);
@@ -176,13 +210,29 @@ int Launcher::Main(int argc, char** argv, const GameContent& content, const std:
   }
 
   Random::InitState(options.seed.value_or(static_cast<uint32_t>(std::random_device{}())));
-  std::string savePath = SaveFilePath(options);
-  const std::string dataFolder = std::filesystem::path(savePath).parent_path().string();
-  if (std::string problem = DataFolderProblem(dataFolder); !problem.empty()) {
-    std::cerr << "runaway: the data folder " << dataFolder << " cannot be used: " << problem << "; give another with --data-dir DIR\n";
-    return 1;
+  const std::string savePath = SaveFilePath(options);
+  const std::string logFolder = ownFolders ? StateFolder() : std::filesystem::path(savePath).parent_path().string();
+  if (savePath.empty() || logFolder.empty()) {
+    // Without a home there is no place of the player's own: the current folder is no better a
+    // guess than any other.
+    return Refuse(1, "neither HOME nor XDG_DATA_HOME and XDG_STATE_HOME are set, so there is no folder for the save and the log;\ngive one with --data-dir DIR",
+                  "Start the game from a desktop session, or with --data-dir DIR.", options);
   }
-  LogFile logFile((std::filesystem::path(dataFolder) / "runaway.log").string());
+  const std::string dataFolder = std::filesystem::path(savePath).parent_path().string();
+  for (const std::string& folder : {dataFolder, logFolder}) {
+    if (std::string problem = DataFolderProblem(folder); !problem.empty()) {
+      return Refuse(1, "the " + std::string(folder == dataFolder ? "data" : "log") + " folder " + folder + " cannot be used: " + problem + "; give another with --data-dir DIR",
+                    "Free some room on the disk or mend the folder's permissions, then start the game again.", options);
+    }
+  }
+  const std::string logPath = (std::filesystem::path(logFolder) / "runaway.log").string();
+  LogFile logFile(logPath, options.logLevel);
+  // Where the player could not guess it (no home), the game says where it keeps their data.
+  const bool homeless = !std::getenv("HOME") || !*std::getenv("HOME");
+  Log::Write(homeless ? LogLevel::Info : LogLevel::Debug, "The save is " + savePath + "; the log is " + logPath + ".");
+  if (!trial && options.settings.empty() && Settings::DefaultFile().empty()) {
+    Log::Warning("Neither XDG_CONFIG_HOME nor HOME is set: the settings are the defaults this run and are not kept (--settings FILE names a file).");
+  }
   Application::SetPersistentDataPath(dataFolder.c_str());
   PlayerPrefs::Open(savePath);
 
@@ -207,9 +257,8 @@ int Launcher::Main(int argc, char** argv, const GameContent& content, const std:
       if (window) audio.StartDevice();
     }
     if (!SceneManager::LoadScene(0)) {
-      std::cerr << "runaway: the main scene is missing\n";
       PlayerPrefs::Close();
-      return 1;
+      return Refuse(1, "the main scene is missing", "The installation is damaged: install the game again.", options);
     }
     reason = window ? window->Run(engine, std::move(script)) : HeadlessApplication(options).Run(engine, std::move(script));
   }

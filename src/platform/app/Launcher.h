@@ -35,11 +35,18 @@ class Launcher {
   static int Main(int argc, char** argv, const GameContent& content, const std::string& version);
   /// The save file for the options: <data-dir>/runaway.db, else runaway.db in the folder
   /// "runaway" of $XDG_DATA_HOME (when absolute) or of ~/.local/share; the folder "Runaway" of
-  /// earlier versions while it holds a save and "runaway" does not exist.
+  /// earlier versions while it holds a save and "runaway" does not exist. Empty when neither
+  /// variable names a place.
   static std::string SaveFilePath(const AppOptions& options);
+  /// Where the player's own game keeps its log: "runaway" in $XDG_STATE_HOME (when absolute) or
+  /// in ~/.local/state; empty when neither variable names a place.
+  static std::string StateFolder();
   /// Takes into `options` what the loaded settings say of the window and the sound, where no
   /// flag has said otherwise.
   static void ApplySettings(AppOptions& options);
+  /// A start-up that cannot go on: `what` went wrong on stderr and, for a windowed run on a
+  /// display a player looks at, in a message box with `todo`. Returns `code`.
+  static int Refuse(int code, const std::string& what, const std::string& todo, const AppOptions& options);
   /// Creates the data folder when it is missing; what keeps it from holding the save and the
   /// log ("is a file, not a folder"), or empty when it can.
   static std::string DataFolderProblem(const std::string& folder);

@@ -19,6 +19,7 @@ std::atomic<bool> g_muted{false};
 
 const char* Log::Prefix(LogLevel level) {
   switch (level) {
+    case LogLevel::Debug: return "[debug] ";
     case LogLevel::Info: return "[info] ";
     case LogLevel::Warning: return "[warning] ";
     case LogLevel::Error: return "[error] ";
@@ -36,6 +37,15 @@ void Log::Write(LogLevel level, std::string_view text) {
 }
 
 void Log::SetPrintLevel(LogLevel level) { g_printLevel = static_cast<int>(level); }
+
+bool Log::LevelFromName(const std::string& name, LogLevel& level) {
+  static const std::map<std::string, LogLevel> names = {
+      {"debug", LogLevel::Debug}, {"info", LogLevel::Info}, {"warning", LogLevel::Warning}, {"error", LogLevel::Error}};
+  auto it = names.find(name);
+  if (it == names.end()) return false;
+  level = it->second;
+  return true;
+}
 
 void Log::SetMuted(bool muted) { g_muted = muted; }
 

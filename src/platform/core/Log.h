@@ -1,5 +1,5 @@
 #pragma once
-// The engine's log: info, warning and error lines. Bad data is logged and survived;
+// The engine's log: debug, info, warning and error lines. Bad data is logged and survived;
 // tests capture the lines to assert on them.
 #include <functional>
 #include <mutex>
@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogLine {
   LogLevel level;
@@ -16,6 +16,8 @@ struct LogLine {
 
 class Log {
  public:
+  /// What only a developer needs (printed with --log-level debug).
+  static void Debug(std::string_view text) { Write(LogLevel::Debug, text); }
   static void Info(std::string_view text) { Write(LogLevel::Info, text); }
   static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
   static void Error(std::string_view text) { Write(LogLevel::Error, text); }
@@ -24,8 +26,10 @@ class Log {
   /// "[error] " and the like, as a printed line starts.
   static const char* Prefix(LogLevel level);
 
-  /// Lines below this level are not printed (they still reach captures).
+  /// Lines below this level are not printed (they still reach captures); info at first.
   static void SetPrintLevel(LogLevel level);
+  /// "debug", "info", "warning" or "error" as a level; false for any other name.
+  static bool LevelFromName(const std::string& name, LogLevel& level);
   /// No line is printed while muted (they still reach captures): for fuzzers, which feed
   /// millions of bad inputs.
   static void SetMuted(bool muted);

@@ -72,6 +72,8 @@ std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options, st
     ctx->window_ = nullptr;
   }
   if (!ctx->context_) return nullptr;
+  // The same game either way, but a player's bug report should say which one it ran on.
+  if (!options.gles && !error.empty()) Log::Info("No desktop OpenGL 3.3 (" + error + "); rendering through OpenGL ES 3.0 instead.");
   SDL_GL_MakeCurrent(ctx->window_, ctx->context_);
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
   ctx->fullscreen_ = options.fullscreen;

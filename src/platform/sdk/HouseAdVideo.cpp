@@ -28,7 +28,8 @@ void HouseAdVideo::Init(const std::string& appKey, RewardedVideoEvents events) {
   } else {
     line << "a video is ready " << loadDelaySeconds << " s after each close, and plays " << videoSeconds << " s.";
   }
-  Log::Info(line.str());
+  // A desktop has no ad network: without a key that is as it should be, not news.
+  Log::Write(appKey.empty() ? LogLevel::Debug : LogLevel::Info, line.str());
   StartLoading();
 }
 

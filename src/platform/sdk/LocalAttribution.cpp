@@ -13,7 +13,7 @@ template <class Allowed>
 void CheckKey(const char* what, const std::string& key, size_t length, Allowed allowed, const char* shape) {
   // The keys are secrets: say what is wrong with them, never what they are.
   if (key.empty()) {
-    Log::Info(std::string("Attribution: no ") + what + " set; events are still kept in the local event log.");
+    Log::Debug(std::string("Attribution: no ") + what + " set; events are still kept in the local event log.");
   } else if (key.size() != length || !std::all_of(key.begin(), key.end(), [&](char c) { return allowed(static_cast<unsigned char>(c)); })) {
     Log::Warning(std::string("Attribution: the ") + what + " is not " + shape + "; events are still kept in the local event log.");
   }

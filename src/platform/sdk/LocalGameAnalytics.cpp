@@ -16,7 +16,7 @@ const char* StatusName(GAProgressionStatus status) {
 }  // namespace
 
 void LocalGameAnalytics::Initialize() {
-  if (gameKey.empty()) Log::Info("Game analytics: no game key set; events are still kept in the local event log.");
+  if (gameKey.empty()) Log::Debug("Game analytics: no game key set; events are still kept in the local event log.");
   initialized_ = true;
 }
 

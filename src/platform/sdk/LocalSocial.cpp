@@ -6,7 +6,7 @@
 #include "platform/sdk/EventLog.h"
 
 void LocalSocial::Init(std::function<void()> initialized, std::function<void(bool)>) {
-  if (appId.empty()) Log::Info("Social: no app id set; app events are still kept in the local event log.");
+  if (appId.empty()) Log::Debug("Social: no app id set; app events are still kept in the local event log.");
   WorkQueue::Main().Post([self = Ref<LocalSocial>(this), initialized = std::move(initialized)] {
     if (!self) return;
     self->initialized_ = true;

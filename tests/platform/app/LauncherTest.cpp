@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 
 #include "GameRun.h"
@@ -145,7 +146,7 @@ TEST(GameBinary, ScriptedAndTrialRunsLeaveThePlayersSaveAlone) {
     fs::remove_all(dir / "home");
     fs::remove_all(dir / "tmp");
     fs::create_directories(dir / "tmp");
-    GameRun r = RunGame("--headless --frames 3 " + c.flags, "XDG_DATA_HOME=" + (dir / "home").string() + " TMPDIR=" + (dir / "tmp").string());
+    GameRun r = RunGame("--headless --frames 3 " + c.flags, "XDG_DATA_HOME=" + (dir / "home").string() + " XDG_STATE_HOME=" + (dir / "state").string() + " TMPDIR=" + (dir / "tmp").string());
     ASSERT_EQ(r.exitCode, 0) << c.flags << r.output;
     EXPECT_EQ(fs::exists(save), c.writesThePlayersSave) << c.flags;
     EXPECT_TRUE(fs::is_empty(dir / "tmp")) << c.flags << ": the temporary folder is removed";
@@ -161,7 +162,7 @@ TEST(GameBinary, OnlyThePlayersOwnRunReadsTheSettingsAndABadFileIsKeptAside) {
   const fs::path settings = dir / "config/runaway/settings.json", bad = settings.string() + ".bad";
   const std::string malformed = "{\"window\": {\"width\": 540,,}}";
   auto text = [](const fs::path& file) { return (std::stringstream() << std::ifstream(file).rdbuf()).str(); };
-  const std::string env = "XDG_CONFIG_HOME=" + (dir / "config").string() + " XDG_DATA_HOME=" + (dir / "home").string();
+  const std::string env = "XDG_CONFIG_HOME=" + (dir / "config").string() + " XDG_DATA_HOME=" + (dir / "home").string() + " XDG_STATE_HOME=" + (dir / "state").string();
   ASSERT_EQ(RunGame("--headless --frames 3", env).exitCode, 0);
   fs::create_directories(settings.parent_path());
   const std::string save = text(dir / "home/runaway/runaway.db");
@@ -184,7 +185,7 @@ TEST(GameBinary, OnlyThePlayersOwnRunReadsTheSettingsAndABadFileIsKeptAside) {
       EXPECT_EQ(text(dir / "home/runaway/runaway.db"), save) << c.flags;
     }
   }
-  EXPECT_NE(text(dir / "home/runaway/runaway.log").find("Progress saved"), std::string::npos) << "the player's own run saved as ever";
+  EXPECT_NE(text(dir / "state/runaway/runaway.log").find("Progress saved"), std::string::npos) << "the player's own run saved as ever";
 }
 
 TEST(GameBinary, ShortFlagsAndTheEndOfTheFlags) {
@@ -232,7 +233,13 @@ TEST(GameBinary, ARunThatCannotDoWhatItWasAskedExitsNonZeroWithItsMessage) {
       {"RUNAWAY_ASSETS_DIR=" + sourceAssets.lexically_normal().string(), "--headless --frames 3" + data, 1, "has no anim/index.json"},
       {"", "--headless --frames 3 --data-dir " + (dir / "file").string(), 1, "the data folder " + (dir / "file").string() + " cannot be used: it is a file, not a folder"},
       {"", "--headless --frames 3 --data-dir " + (dir / "file/save").string(), 1, "cannot be used: it cannot be created (Not a directory)"},
-      {"XDG_DATA_HOME=" + (dir / "file").string(), "--headless --frames 3", 1, "cannot be used: it cannot be created (Not a directory)"},
+      {"XDG_DATA_HOME=" + (dir / "file").string() + " XDG_STATE_HOME=" + (dir / "state").string(), "--headless --frames 3", 1,
+       "cannot be used: it cannot be created (Not a directory)"},
+      {"XDG_DATA_HOME=" + (dir / "data").string() + " XDG_STATE_HOME=" + (dir / "file").string(), "--headless --frames 3", 1,
+       "the log folder " + (dir / "file/runaway").string() + " cannot be used"},
+      // No home: the current folder is no place of the player's own.
+      {"-u HOME -u XDG_DATA_HOME -u XDG_STATE_HOME", "--headless --frames 3", 1, "there is no folder for the save and the log;\ngive one with --data-dir DIR"},
+      {"", "--log-level loud --frames 3" + data, 2, "bad value 'loud' for --log-level: expected debug, info, warning or error"},
   };
   for (const Case& c : cases) {
     GameRun r = RunGame(c.args, c.env);
@@ -243,17 +250,35 @@ TEST(GameBinary, ARunThatCannotDoWhatItWasAskedExitsNonZeroWithItsMessage) {
   }
 }
 
-// The log of the last run stays in the data folder for a bug report: what the run printed, and
-// nothing of the run before.
-TEST(GameBinary, TheLogOfTheLastRunIsKeptInTheDataFolder) {
+// The log of a run stays in the data folder for a bug report, each line with its time and level;
+// the earlier runs' logs move along to .1, .2 and .3, so a crash's log outlives the restart.
+TEST(GameBinary, EachRunHasALogOfItsOwnAndTheEarlierRunsAreKept) {
   const TempFolder dir("log");
-  { std::ofstream(dir / "runaway.log") << "a line of an older run\n"; }
+  const fs::path log = dir / "runaway.log";
+  auto text = [](const fs::path& file) { return (std::stringstream() << std::ifstream(file).rdbuf()).str(); };
+  for (const char* older : {"", ".1", ".2", ".3"}) std::ofstream(log.string() + older) << "the run before" << older << "\n";
   GameRun r = RunGame("--headless --frames 30 --data-dir " + dir.string());
   ASSERT_EQ(r.exitCode, 0) << r.output;
-  std::stringstream log;
-  log << std::ifstream(dir / "runaway.log").rdbuf();
-  EXPECT_EQ(log.str().find("older run"), std::string::npos);
-  ASSERT_NE(log.str().find("[info] Progress saved"), std::string::npos) << log.str();
-  std::string line;
-  while (std::getline(log, line)) EXPECT_NE(r.output.find(line), std::string::npos) << line;
+  EXPECT_EQ(text(log.string() + ".1"), "the run before\n");
+  EXPECT_EQ(text(log.string() + ".2"), "the run before.1\n");
+  EXPECT_EQ(text(log.string() + ".3"), "the run before.2\n");
+  EXPECT_FALSE(fs::exists(log.string() + ".4"));
+  const std::string current = text(log);
+  EXPECT_EQ(current.find("the run before"), std::string::npos);
+  ASSERT_NE(current.find("[info] Progress saved"), std::string::npos) << current;
+  // Every line is what the run printed, after its time.
+  const std::regex stamped(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z (\[\w+\] .*)$)");
+  std::stringstream lines(current);
+  std::smatch m;
+  for (std::string line; std::getline(lines, line);) {
+    ASSERT_TRUE(std::regex_match(line, m, stamped)) << line;
+    EXPECT_NE(r.output.find(m[1].str()), std::string::npos) << line;
+  }
+  // -q keeps the terminal to errors; the file keeps the rest.
+  GameRun quiet = RunGame("-q --headless --frames 30 --data-dir " + dir.string());
+  EXPECT_EQ(quiet.output, "");
+  EXPECT_NE(text(log).find("[info] Progress saved"), std::string::npos);
+  // A missing service key is a developer's business.
+  EXPECT_EQ(r.output.find("no app id set"), std::string::npos);
+  EXPECT_NE(RunGame("--log-level debug --headless --frames 3 --data-dir " + dir.string()).output.find("[debug] Social: no app id set"), std::string::npos);
 }

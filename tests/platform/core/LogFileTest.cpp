@@ -1,10 +1,12 @@
-// The copy of the log in the data folder when its disk fills up, then has room again.
+// The copy of the log in a file: a disk that fills up and has room again, a link planted in its
+// place, and its cap.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "TempFolder.h"
@@ -48,5 +50,44 @@ TEST_F(TempFolderTest, ALogFileThatRanOutOfRoomWritesTheLinesThatComeOnceThereIs
   }
   std::stringstream text;
   text << std::ifstream(path).rdbuf();
-  EXPECT_EQ(text.str(), "[info] before the disk filled\n[info] once there is room again\n");
+  // Each line after its time stamp.
+  const std::regex stamp(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z )");
+  EXPECT_EQ(std::regex_replace(text.str(), stamp, ""), "[info] before the disk filled\n[info] once there is room again\n");
+}
+
+// Where the log goes, someone may have put a link to a file of the player's: the link moves
+// aside with the earlier runs and the file it points to is left alone.
+TEST_F(TempFolderTest, ALogFileNeverWritesThroughALinkPlantedInItsPlace) {
+  { std::ofstream(dir / "precious") << "the player's file\n"; }
+  std::filesystem::create_symlink(dir / "precious", dir / "runaway.log");
+  {
+    LogFile file((dir / "runaway.log").string());
+    Log::Info("a line of this run");
+  }
+  std::stringstream precious;
+  precious << std::ifstream(dir / "precious").rdbuf();
+  EXPECT_EQ(precious.str(), "the player's file\n");
+  EXPECT_FALSE(std::filesystem::is_symlink(dir / "runaway.log"));
+  EXPECT_EQ(std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, std::filesystem::status(dir / "runaway.log").permissions())
+      << "the log is the player's alone";
+}
+
+// A run that logs without end fills its file up to the cap, says so at the end, and no further.
+TEST_F(TempFolderTest, ALogFileStopsAtItsCapAndSaysSo) {
+  const std::string path = (dir / "runaway.log").string();
+  {
+    LogFile file(path);
+    const std::string line(1000, 'x');
+    Log::SetMuted(true);  // the file's lines, not the terminal's
+    for (std::size_t written = 0; written < LogFile::kMaxBytes + 10000; written += line.size()) {
+      Log::Debug(line);
+      Log::Info(line);
+    }
+    Log::SetMuted(false);
+  }
+  EXPECT_LE(std::filesystem::file_size(path), LogFile::kMaxBytes + 200);
+  std::stringstream text;
+  text << std::ifstream(path).rdbuf();
+  EXPECT_NE(text.str().find("[warning] The log file is full"), std::string::npos);
+  EXPECT_EQ(text.str().find("[debug]"), std::string::npos) << "below its level";
 }
