@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +89,8 @@ struct LevelBuild {
     Transform* finishline = nullptr;
     Player* player = nullptr;
   } pools;
+  // The pools' parents.
+  Transform *tilePool = nullptr, *buildingPool = nullptr, *trapPool = nullptr, *chaserPool = nullptr;
   RunnerPrefab runner;
   std::vector<Agent*> chasers;
 };
@@ -183,8 +184,9 @@ void BuildBuilding(LevelBuild& b, Transform* pool, int index) {
   b.pools.buildings.push_back(building->transform());
 }
 
-void BuildTiles(LevelBuild& b, Transform* pool, int first, int count) {
-  for (int i = first; i < first + count; ++i) {
+void GrowTiles(LevelBuild& b, int count) {
+  Transform* pool = b.tilePool;
+  for (int i = static_cast<int>(b.pools.platformQuad.size()); i < count; ++i) {
     const bool gap = LevelScene::IsGapTile(i);
     // A gap tile's pieces carry their own navigation sources.
     GameObject* tile = gap ? GapTilePrefab::Build(pool, b.tiles, b.gaps, i) : PlatformTilePrefab::Build(pool, b.tiles, i);
@@ -198,8 +200,11 @@ void BuildTiles(LevelBuild& b, Transform* pool, int first, int count) {
   }
 }
 
-void BuildTraps(LevelBuild& b) {
-  Transform* pool = GameObject::Create("Traps", b.root)->transform();
+void GrowBuildings(LevelBuild& b, int count) {
+  for (int i = static_cast<int>(b.pools.buildings.size()); i < count; ++i) BuildBuilding(b, b.buildingPool, i);
+}
+
+void GrowTraps(LevelBuild& b, const LayoutPools& want) {
   const std::array<std::pair<TrapType, std::vector<Transform*>*>, 7> kinds{{
       {TrapType::Rotator, &b.pools.rotator},
       {TrapType::RotatorH, &b.pools.rotatorH},
@@ -210,18 +215,18 @@ void BuildTraps(LevelBuild& b) {
       {TrapType::WreckingBall, &b.pools.wreckingBall},
   }};
   for (const auto& [kind, list] : kinds) {
-    for (int i = 0; i < LevelScene::pools().trap(kind); ++i) {
-      GameObject* trap = TrapPrefabs::Build(kind, pool, b.parts);
+    for (int i = static_cast<int>(list->size()); i < want.trap(kind); ++i) {
+      GameObject* trap = TrapPrefabs::Build(kind, b.trapPool, b.parts);
       trap->SetActive(false);
       list->push_back(trap->transform());
     }
   }
 }
 
-void BuildChasers(LevelBuild& b, Transform* pool, int count) {
-  for (int i = 0; i < count; ++i) {
+void GrowChasers(LevelBuild& b, int count) {
+  for (int i = static_cast<int>(b.pools.agents.size()); i < count; ++i) {
     // The body is what the finger steers, so that is what the chasers run at.
-    Agent* chaser = BuildChaser(pool, b.runner.player->player->gameObject(), b.chaserModels.get());
+    Agent* chaser = BuildChaser(b.chaserPool, b.runner.player->player->gameObject(), b.chaserModels.get());
     chaser->gameObject()->SetActive(false);
     b.pools.agents.push_back(chaser->transform());
     b.chasers.push_back(chaser);
@@ -293,26 +298,21 @@ void BuildFinish(LevelBuild& b) {
 }
 }  // namespace
 
-namespace {
-std::optional<LayoutPools>& StoredPools() {
-  static std::optional<LayoutPools> pools;
-  return pools;
-}
-}  // namespace
-
-void LevelScene::SetPools(const LayoutPools& pools) { StoredPools() = pools; }
-
-const LayoutPools& LevelScene::pools() {
-  std::optional<LayoutPools>& pools = StoredPools();
-  if (!pools) {
+LayoutPools LevelScene::PoolsToBuild() {
+  const LevelManager* levels = FindObjectOfType<LevelManager>();
+  if (const SavedLevelData* layout = levels ? levels->FindCurrentLevelData() : nullptr) return LayoutPools::Needs(*layout);
+  // A bare level scene, as benchmarks load it: room for any layout of the assets folder.
+  static const LayoutPools largest = [] {
     const std::string assets = AssetPaths::Root();
-    pools = assets.empty() ? LayoutPools{} : LayoutPools::Of(LayoutFile::ReadEach(assets));
-  }
-  return *pools;
+    return assets.empty() ? LayoutPools{} : LayoutPools::Of(LayoutFile::ReadEach(assets));
+  }();
+  return largest;
 }
 
 void LevelScene::Build(SceneSteps& steps) {
-  const LayoutPools sizes = pools();
+  // The layout the queue points at when the load begins; the last step makes up any shortfall
+  // should it have moved on since, so assembly, in that same frame, always finds its objects.
+  const LayoutPools sizes = PoolsToBuild();
   auto b = std::make_shared<LevelBuild>();
   b->root = GameObject::Create("Level")->transform();
   // The wardrobe puts the selected theme's texture on these shared materials, so every tile
@@ -326,22 +326,26 @@ void LevelScene::Build(SceneSteps& steps) {
 
   // Tiles before buildings: a chaser's jump takes the first collider around it as its target
   // unless a "Platform" is nearer the runner, and that first one should be a tile.
-  Transform* tiles = GameObject::Create("PlatformQuads", b->root)->transform();
+  b->tilePool = GameObject::Create("PlatformQuads", b->root)->transform();
   for (int first = 0, n = sizes.platformTiles; first < n; first += kTilesPerStep) {
-    steps.Add([b, tiles, first, n] { BuildTiles(*b, tiles, first, std::min(kTilesPerStep, n - first)); });
+    steps.Add([b, upTo = std::min(first + kTilesPerStep, n)] { GrowTiles(*b, upTo); });
   }
-  Transform* buildings = GameObject::Create("Buildings", b->root)->transform();
+  b->buildingPool = GameObject::Create("Buildings", b->root)->transform();
   for (int first = 0, n = sizes.buildings; first < n; first += kBuildingsPerStep) {
-    steps.Add([b, buildings, first, n] {
-      for (int i = first; i < std::min(first + kBuildingsPerStep, n); ++i) BuildBuilding(*b, buildings, i);
-    });
+    steps.Add([b, upTo = std::min(first + kBuildingsPerStep, n)] { GrowBuildings(*b, upTo); });
   }
-  steps.Add([b] { BuildTraps(*b); });
-  Transform* chasers = GameObject::Create("Agents", b->root)->transform();
+  b->chaserPool = GameObject::Create("Agents", b->root)->transform();
+  b->trapPool = GameObject::Create("Traps", b->root)->transform();
+  steps.Add([b, sizes] { GrowTraps(*b, sizes); });
   for (int first = 0, n = sizes.chasers; first < n; first += kChasersPerStep) {
-    steps.Add([b, chasers, first, n] { BuildChasers(*b, chasers, std::min(kChasersPerStep, n - first)); });
+    steps.Add([b, upTo = std::min(first + kChasersPerStep, n)] { GrowChasers(*b, upTo); });
   }
   steps.Add([b] {
+    const LayoutPools now = PoolsToBuild();
+    GrowTiles(*b, now.platformTiles);
+    GrowBuildings(*b, now.buildings);
+    GrowTraps(*b, now);
+    GrowChasers(*b, now.chasers);
     BuildFinish(*b);
     ChaserWakeZones::Build(b->root, b->chasers, LevelScene::kPlatformHeight);
     // A chaser knocked out behind the runner, where the camera does not look, is shown by a

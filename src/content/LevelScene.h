@@ -1,8 +1,9 @@
 #pragma once
 // The level scene (build index 1): one course, built from pools that level assembly places per
 // layout (platform tiles, buildings, chasers with their activation zones, traps of each kind:
-// as many as the largest layout found needs), the key, the finish line and the runner with its
-// camera rig, bomb and fever rush. Built in steps over frames, so its load reports progress and never stalls a frame.
+// as many as the layout being loaded needs, so a small level holds and costs little whatever
+// the other layouts ask), the key, the finish line and the runner with its camera rig, bomb and
+// fever rush. Built in steps over frames, so its load reports progress and never stalls a frame.
 #include <array>
 
 #include "flow/LayoutPools.h"
@@ -12,10 +13,9 @@
 class LevelScene {
  public:
   static constexpr int kBuildIndex = 1;
-  /// Sets the pools the next builds make: those of the layouts the level queue plays.
-  static void SetPools(const LayoutPools& pools);
-  /// The pools the next build makes; until SetPools, those of the assets folder's layouts.
-  static const LayoutPools& pools();
+  /// The pools a build makes now: what the layout of the level queue's current position needs,
+  /// or, with no layout to play (a bare level scene), the largest need over the assets folder's.
+  static LayoutPools PoolsToBuild();
   /// Tiles, buildings and chasers built per load step.
   static constexpr int kTilesPerStep = 20;
   static constexpr int kBuildingsPerStep = 40;

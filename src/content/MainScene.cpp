@@ -93,8 +93,6 @@ void MainScene::BuildLevelManager() {
     return;
   }
   std::vector<LayoutFile::Loaded> layouts = LayoutFile::ReadEach(assets);
-  // Sized from every layout found, a chosen one or not, so the scene is the same either way.
-  LevelScene::SetPools(LayoutPools::Of(layouts));
   if (chosenLayout >= 0 && static_cast<size_t>(chosenLayout) < layouts.size()) {
     // Every queue position names the chosen layout, so it plays whoever plays and however
     // the level ends.

@@ -2,7 +2,7 @@
 // Level assembly: when a copy of the level scene wakes, it applies the current layout to the
 // scene's pools (chasers, traps, tiles, buildings, key, finish line), bakes the navigation mesh
 // over what was placed, hands the runner and the chasers to GameManager and declares the level
-// ready. The scene's pools are sized from the layouts the queue plays (LayoutPools), so a pool
+// ready. The scene's pools are sized to the layout being loaded (LayoutPools), so a pool
 // shorter than the layout needs is a broken scene and stops assembly with std::out_of_range.
 #include <vector>
 

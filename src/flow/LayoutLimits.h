@@ -1,8 +1,8 @@
 #pragma once
 // What a layout may ask of the level scene at most: objects of each kind, and every position
-// inside the world. The scene's pools are sized from the layouts found (LayoutPools), so these
-// bounds keep a layout's counts to what a phone can build and play; the layout reader, the
-// capture and the asset validator refuse what exceeds them.
+// inside the world. The scene's pools are sized to the layout played (LayoutPools), so these
+// bounds keep a layout's counts to what the game builds and plays within its frame budget; the
+// layout reader, the capture and the asset validator refuse what exceeds them.
 #include <array>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -15,8 +15,15 @@ class JsonAssetReader;
 class LayoutLimits {
  public:
   /// Objects of one kind in a layout [objects]. The tiles' bound keeps the course, 8 m a tile,
-  /// inside the world box.
-  static constexpr int kMaxChasers = 2000;
+  /// inside the world box. The others are what keeps a level within a 16 ms frame, measured on
+  /// the Release build, headless, the bot playing layout 29 (56 tiles) with one kind raised and
+  /// the rest as shipped, one run a core on a 15-core AMD EPYC: mean frame cost
+  ///   chasers    27: 0.2 ms, 200: 1.3, 400: 3.9, 600: 6.7, 800: 10.3, 900: 12.1, 1000: 15.3,
+  ///              1100: 17.3, 1200: 19.1;
+  ///   buildings 500: 0.6 ms; traps, 98 of a kind: 0.2 to 0.4 ms, 98 of every kind: 0.8 ms;
+  ///   900 chasers with 500 buildings and 10 or 20 traps of every kind: 13 ms.
+  /// Chasers are what costs; 900 leaves room for the rest of a layout.
+  static constexpr int kMaxChasers = 900;
   static constexpr int kMaxBuildings = 500;
   static constexpr int kMaxPlatformTiles = 120;
   static constexpr int kMaxTrapsPerKind = 100;

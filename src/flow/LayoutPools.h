@@ -1,6 +1,7 @@
 #pragma once
-// How many objects of each kind the level scene pools: the largest count of each kind over the
-// layouts it can load, so every one of them fits and no pool is larger than some layout needs.
+// How many objects of each kind the level scene pools: what the layout being loaded needs, so a
+// small level holds and costs little whatever the other layouts ask; or, for a bare level scene
+// with no layout to play, the largest count of each kind over the layouts it could load.
 #include <array>
 #include <vector>
 

@@ -90,6 +90,16 @@ class AuthoredAssets : public TempFolderTest {
     }
     j["trapCount"] = 101;
   }
+  // One chaser more than a level plays within its frame budget, each a whole entry.
+  static void TooManyChasers(nlohmann::json& j) {
+    const nlohmann::json tuning = j["agentsData"][0];
+    for (int i = j["agentsCount"]; i < 901; ++i) {
+      j["agentsPosition"].push_back({-2.0 + i % 5, 1.5, 40.0 + 0.4 * i});
+      j["agentsRotation"].push_back({0.0, 180.0, 0.0});
+      j["agentsData"].push_back(tuning);
+    }
+    j["agentsCount"] = 901;
+  }
 
 };
 }  // namespace
@@ -113,6 +123,7 @@ TEST_F(AuthoredAssets, TheValidatorFailsOnABrokenFileNamingTheFileAndTheField) {
       {"layouts/layout_29.json", [](nlohmann::json& j) { j["platformQuadCount"] = 121; }, "field 'platformQuadCount': 121 tiles"},
       {"agents/hard.json", [](nlohmann::json& j) { j.erase("AgentMovementSpeed"); }, "field 'AgentMovementSpeed': missing"},
       {"layouts/layout_03.json", TooManyDoors, "field 'trapTypes[100]': 101 Door1 traps, a layout holds at most 100"},
+      {"layouts/layout_29.json", TooManyChasers, "field 'agentsCount': 901 chasers, a layout holds at most 900"},
       {"layouts/layout_08.json", [](nlohmann::json& j) { j["buildingsPos"][0][0] = 1e30; },
        "field 'buildingsPos[0][0]': 1e+30 is outside the world (x from -250.0 to 250.0 m)"},
       {"layouts/layout_09.json", [](nlohmann::json& j) { j["agentsCount"] = 4294967304ull; },

@@ -152,9 +152,9 @@ TEST_F(ArrangementCapture, ABrokenArrangementIsRefusedWithItsFieldNamedAndNothin
        "field 'objects[108].kind': 101 Door1 traps, a layout holds at most 100"},
       {"more chasers than a layout holds",
        [](json& a) {
-         for (int i = 0; i < 1999; ++i) a["objects"].push_back(a["objects"][0]);
+         for (int i = 0; i < 899; ++i) a["objects"].push_back(a["objects"][0]);
        },
-       "field 'objects[2008].kind': 2001 chasers, a layout holds at most 2000"},
+       "field 'objects[908].kind': 901 chasers, a layout holds at most 900"},
   };
   for (const Case& c : cases) {
     json a = Arrangement();

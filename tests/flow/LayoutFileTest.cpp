@@ -198,10 +198,10 @@ TEST_F(LayoutFiles, ALayoutBeyondItsBoundsOrTheWorldIsRefused) {
        "field 'trapTypes[100]': 101 Door1 traps, a layout holds at most 100"},
       {"more chasers than a layout holds",
        [&](ojson& j) {
-         j["agentsCount"] = 2001;
-         for (const char* f : {"agentsPosition", "agentsRotation", "agentsData"}) repeat(j[f], 2001);
+         j["agentsCount"] = 901;
+         for (const char* f : {"agentsPosition", "agentsRotation", "agentsData"}) repeat(j[f], 901);
        },
-       "field 'agentsCount': 2001 chasers, a layout holds at most 2000"},
+       "field 'agentsCount': 901 chasers, a layout holds at most 900"},
       {"more buildings than a layout holds",
        [&](ojson& j) {
          for (const char* f : {"buildingsPos", "buildingRot", "buildingCrawlLocalPos"}) repeat(j[f], 501);

@@ -155,13 +155,15 @@ TEST_F(LevelLoading, TheLevelSceneHoldsACourseOfTilesEndToEndAlongZ) {
       starts.push_back(tile->position().z - LevelScene::kTileLength * 0.5f);
     }
   }
-  ASSERT_EQ(starts.size(), static_cast<size_t>(LevelScene::pools().platformTiles));
+  ASSERT_EQ(starts.size(), static_cast<size_t>(levels->GetCurrentLevelData().platformQuadCount));
   for (size_t i = 0; i < starts.size(); ++i) EXPECT_FLOAT_EQ(starts[i], LevelScene::kTileLength * static_cast<float>(i)) << "tile " << i;
 }
 
-// The scene's pools are as large as the largest layout of each kind needs: a layout with more
-// chasers or traps of a kind than any shipped one enlarges those pools, and plays.
-TEST_F(LevelLoading, TheLevelScenesPoolsHoldTheLargestCountOfEachKindOverTheLayouts) {
+// The scene's pools hold what the layout being loaded needs, whatever the other layouts ask: a
+// layout with more chasers and Door1 traps than any shipped one plays with all of them, the
+// small level after it holds only its own few objects, and a record that moves on to the large
+// layout while a small one is being built still finds every object it places.
+TEST_F(LevelLoading, TheLevelScenesPoolsHoldWhatTheLayoutBeingLoadedNeeds) {
   const fs::path assets = CopiedAssets();
   const fs::path big = assets / "layouts" / "layout_00.json";
   nlohmann::json j = ReadJson(big);
@@ -180,34 +182,65 @@ TEST_F(LevelLoading, TheLevelScenesPoolsHoldTheLargestCountOfEachKindOverTheLayo
     j["door1TurnSpeed"].push_back(90.0);
   }
   j["trapCount"] = j["trapTypes"].size();
-  const auto door1 = static_cast<int>(std::count(j["trapTypes"].begin(), j["trapTypes"].end(), "Door1"));
   std::ofstream(big) << j.dump(2);
   ::setenv("RUNAWAY_ASSETS_DIR", assets.c_str(), 1);
+
+  // The pools of the level loaded: each of the size the current layout needs (`exact`), or at
+  // least that; and every one of its chasers and Door1 traps standing in the level.
+  auto expectPoolsOfTheCurrentLayout = [&](const char* what, bool exact) {
+    SCOPED_TRACE(what);
+    const SavedLevelData& L = levels->GetCurrentLevelData();
+    const LayoutPools want = LayoutPools::Needs(L);
+    const auto* level = FindObjectOfType<InGameLevelController>();
+    ASSERT_NE(level, nullptr);
+    auto expectSize = [exact](size_t size, int needed, const std::string& kind) {
+      if (exact) {
+        EXPECT_EQ(size, static_cast<size_t>(needed)) << kind;
+      } else {
+        EXPECT_GE(size, static_cast<size_t>(needed)) << kind;
+      }
+    };
+    expectSize(level->agents.size(), want.chasers, "chasers");
+    expectSize(level->buildings.size(), want.buildings, "buildings");
+    expectSize(level->platformQuad.size(), want.platformTiles, "tiles");
+    const std::pair<TrapType, const std::vector<Transform*>*> traps[] = {
+        {TrapType::Rotator, &level->rotator}, {TrapType::RotatorH, &level->rotatorH}, {TrapType::Door1, &level->door1side},
+        {TrapType::Door2, &level->door2side}, {TrapType::Gyotin, &level->gyotin},     {TrapType::GyotinDouble, &level->gyotinDouble},
+        {TrapType::WreckingBall, &level->wreckingBall},
+    };
+    for (const auto& [kind, pool] : traps) expectSize(pool->size(), want.trap(kind), "traps of kind " + std::to_string(static_cast<int>(kind)));
+    int placed = 0;
+    for (Transform* c : level->agents) placed += c->gameObject()->activeSelf() ? 1 : 0;
+    EXPECT_EQ(placed, L.agentsCount) << "every chaser of the layout stands in the level";
+    int doors = 0;
+    for (Transform* door : level->door1side) doors += door->gameObject()->activeSelf() ? 1 : 0;
+    EXPECT_EQ(doors, want.trap(TrapType::Door1));
+  };
 
   Boot();
   RunUntilLoaded();
   ASSERT_FALSE(ScreenShown());
   ASSERT_EQ(&levels->GetCurrentLevelData(), Layout(0));
-  const LayoutPools want = LayoutPools::Of(LayoutFile::ReadEach(assets.string()));
-  EXPECT_EQ(want.chasers, kChasers);
-  auto* level = FindObjectOfType<InGameLevelController>(true);
-  ASSERT_NE(level, nullptr);
-  EXPECT_EQ(level->agents.size(), static_cast<size_t>(kChasers));
-  EXPECT_EQ(level->buildings.size(), static_cast<size_t>(want.buildings));
-  EXPECT_EQ(level->platformQuad.size(), static_cast<size_t>(want.platformTiles));
-  const std::pair<TrapType, const std::vector<Transform*>*> traps[] = {
-      {TrapType::Rotator, &level->rotator}, {TrapType::RotatorH, &level->rotatorH}, {TrapType::Door1, &level->door1side},
-      {TrapType::Door2, &level->door2side}, {TrapType::Gyotin, &level->gyotin},     {TrapType::GyotinDouble, &level->gyotinDouble},
-      {TrapType::WreckingBall, &level->wreckingBall},
-  };
-  for (const auto& [kind, pool] : traps) EXPECT_EQ(pool->size(), static_cast<size_t>(want.trap(kind))) << static_cast<int>(kind);
-  int placed = 0;
-  for (Transform* chaser : level->agents) placed += chaser->gameObject()->activeSelf() ? 1 : 0;
-  EXPECT_EQ(placed, kChasers) << "every chaser of the layout stands in the level";
-  int doors = 0;
-  for (Transform* door : level->door1side) doors += door->gameObject()->activeSelf() ? 1 : 0;
-  EXPECT_EQ(doors, door1);
-  EXPECT_EQ(want.trap(TrapType::Door1), door1);
+  ASSERT_EQ(levels->GetCurrentLevelData().agentsCount, kChasers);
+  expectPoolsOfTheCurrentLayout("the large layout", true);
+  for (int i = 0; i < 30; ++i) engine.RunFrame(kFrame);
+  EXPECT_TRUE(Application::failure.empty()) << Application::failure;
+
+  LevelData::currentLevelIndex = 1;
+  levels->LevelFail();
+  RunUntilLoaded();
+  ASSERT_FALSE(ScreenShown());
+  ASSERT_LT(levels->GetCurrentLevelData().agentsCount, kChasers / 4);
+  expectPoolsOfTheCurrentLayout("a small layout after the large one", true);
+
+  levels->LevelFail();
+  for (int i = 0; i < 3; ++i) engine.RunFrame(kFrame);
+  ASSERT_TRUE(ScreenShown()) << "still loading the small layout";
+  LevelData::currentLevelIndex = 0;
+  RunUntilLoaded();
+  ASSERT_FALSE(ScreenShown());
+  ASSERT_EQ(&levels->GetCurrentLevelData(), Layout(0));
+  expectPoolsOfTheCurrentLayout("the large layout, reached while a small one was being built", false);
   for (int i = 0; i < 30; ++i) engine.RunFrame(kFrame);
   EXPECT_TRUE(Application::failure.empty()) << Application::failure;
   EXPECT_EQ(LevelScenesLoaded(), 1);

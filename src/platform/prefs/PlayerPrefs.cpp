@@ -16,6 +16,7 @@
 #include <set>
 #include <string_view>
 
+#include "platform/core/FileKind.h"
 #include "platform/core/Log.h"
 #include "platform/core/TextFile.h"
 
@@ -96,8 +97,20 @@ bool IsDamage(int rc) {
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+// The store's name with its folder resolved: SQLite's no-follow open refuses a link anywhere in
+// the name, and a data folder reached through one (a home folder moved to another disk) is the
+// player's choice; only the store file itself must not be a link.
+std::string Resolved(const std::string& path) {
+  const std::filesystem::path p(path);
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::weakly_canonical(std::filesystem::absolute(p).parent_path(), ec);
+  return ec ? path : (folder / p.filename()).string();
+}
+
+// Never through a symbolic link: a store opened through one would write its saves, and its
+// journals beside them, into whatever the link names.
 int Connect(const std::string& name, int flags, sqlite3** db) {
-  int rc = sqlite3_open_v2(name.c_str(), db, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
+  int rc = sqlite3_open_v2(name.c_str(), db, flags | SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
   if (rc != SQLITE_OK) {
     sqlite3_close(*db);
     *db = nullptr;
@@ -160,7 +173,7 @@ Reading ReadAll(sqlite3* db) {
 // folder, a full disk): as an unchanging file, without them.
 Reading ReadImmutable(const std::string& path) {
   std::string uri = "file:";
-  for (char c : std::filesystem::absolute(path).string()) {
+  for (char c : Resolved(path)) {
     if (c == '%' || c == '?' || c == '#') {
       char escaped[4];
       std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
@@ -322,7 +335,7 @@ bool StartAfresh(sqlite3* damaged, const std::string& reason) {
              " values that could still be read.");
   s.loaded = true;
   for (const auto& [key, entry] : s.values) s.pending[key] = entry;
-  if (Connect(s.path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &s.db) == SQLITE_OK) {
+  if (Connect(Resolved(s.path), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &s.db) == SQLITE_OK) {
     sqlite3_busy_timeout(s.db, kSaveBusyMs);
     Configure(s.db);
   }
@@ -406,10 +419,18 @@ bool PlayerPrefs::Open(const std::string& path) {
   s.path = path;
   std::error_code ec;
   if (auto dir = std::filesystem::path(path).parent_path(); !dir.empty()) std::filesystem::create_directories(dir, ec);
+  // A link, a FIFO, a device or a folder in the store's place is left as it is: what it names
+  // may be the player's, and is neither read as the store nor written over.
+  const bool something = std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+  if (std::string problem = something ? FileKind::NotAnOutput(path) : ""; !problem.empty()) {
+    Log::Error("Preference store " + path + " cannot be used: " + problem +
+               "; this session starts from defaults and never writes it, so what is there is kept.");
+    return false;
+  }
   bool existed = std::filesystem::exists(path, ec);
 
   sqlite3* db = nullptr;
-  int rc = Connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &db);
+  int rc = Connect(Resolved(path), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &db);
   if (rc != SQLITE_OK && !existed) {
     s.loaded = true;
     Log::Error("Preference store " + path + " cannot be created (" + sqlite3_errstr(rc) +
@@ -552,7 +573,7 @@ bool PlayerPrefs::Save() {
     return false;
   }
   if (!s.db) {
-    if (int rc = Connect(s.path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &s.db); rc != SQLITE_OK) {
+    if (int rc = Connect(Resolved(s.path), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &s.db); rc != SQLITE_OK) {
       ReportFailedSave(std::string("the file cannot be created: ") + sqlite3_errstr(rc));
       return false;
     }

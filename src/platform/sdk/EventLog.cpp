@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "platform/core/FileKind.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 
@@ -114,9 +115,18 @@ void EventLog::Run() {
 }
 
 bool EventLog::Open() {
-  fd_ = open(path_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  // Never through a link, and only a plain file: the log truncates a torn line, which must not
+  // cut into whatever a link names.
+  fd_ = open(path_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd_ < 0) {
-    Log::Error("Event log " + path_ + " cannot be opened (" + std::strerror(errno) + "); analytics events are not kept.");
+    const std::string why = errno == ELOOP ? "it is a symbolic link" : std::strerror(errno);
+    Log::Error("Event log " + path_ + " cannot be opened (" + why + "); analytics events are not kept, and what is there is left as it was.");
+    return false;
+  }
+  if (const std::string problem = FileKind::NotARegularFile(fd_); !problem.empty()) {
+    close(fd_);
+    fd_ = -1;
+    Log::Error("Event log " + path_ + " cannot be opened (" + problem + "); analytics events are not kept, and what is there is left as it was.");
     return false;
   }
   struct stat st {};
@@ -151,7 +161,7 @@ void EventLog::Rotate() {
   if (std::rename(path_.c_str(), rotatedPath().c_str()) != 0) {
     Log::Error("Event log " + path_ + " cannot be moved to " + rotatedPath() + " (" + std::strerror(errno) + "); it starts afresh.");
   }
-  fd_ = open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  fd_ = open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
   size_ = 0;
   if (fd_ < 0) Log::Error("Event log " + path_ + " cannot be opened (" + std::strerror(errno) + "); analytics events are not kept.");
 }

@@ -2,7 +2,7 @@
 // block the game for ever), a folder, a device node and a symbolic link. A flag naming one is
 // refused before anything runs, with exit code 2 and the flag, the path and what it is; what the
 // path names is left as it was. The remote configuration in the data folder is reported and
-// the game plays on.
+// the game plays on, as it does past a store or an event log that is a link.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -102,4 +102,35 @@ TEST(NotAFile, ARemoteConfigurationThatIsNotAFileIsReportedAndTheGamePlaysOn) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the game played on and quit when asked:\n" << game.output();
     EXPECT_TRUE(Still(kind, dir / "remote-config.json"));
   }
+}
+
+// The store and the event log of the data folder are the game's own files: a link in their
+// place is refused by name and neither it nor the player's file it names is touched, while a
+// data folder that is itself reached through a link is used as any other.
+TEST(NotAFile, ALinkInPlaceOfTheStoreOrTheEventLogIsRefusedAndWhatItNamesKept) {
+  struct Case {
+    const char* file;
+    const char* message;  // what the log says of it
+  };
+  for (const Case c : {Case{"runaway.db", "Preference store "}, Case{"events.jsonl", "Event log "}}) {
+    SCOPED_TRACE(c.file);
+    const TempFolder dir("link");
+    const fs::path data = dir / "data", target = dir / "elsewhere.txt", link = data / c.file;
+    fs::create_directory(data);
+    std::ofstream(target) << "the player's own file\n";
+    fs::create_symlink(target, link);
+    const GameRun r = RunGame("--headless --frames 30 --data-dir " + data.string());
+    EXPECT_EQ(r.exitCode, 0) << "the game plays on:\n" << r.output;
+    EXPECT_NE(r.output.find(c.message + link.string() + " cannot be "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("symbolic link"), std::string::npos) << r.output;
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link))) << "the link is left as it was";
+    EXPECT_EQ(Text(target), "the player's own file\n") << "nothing written through the link";
+  }
+  const TempFolder dir("linkedfolder");
+  fs::create_directory(dir / "real");
+  fs::create_directory_symlink(dir / "real", dir / "data");
+  const GameRun r = RunGame("--headless --frames 30 --data-dir " + (dir / "data").string());
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(r.output.find("symbolic link"), std::string::npos) << r.output;
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / "real" / "runaway.db"))) << "the store is made in the folder the link names";
 }
