@@ -74,11 +74,20 @@ class GameProcess {
     if (pid_ > 0) ::kill(pid_, SIGCONT);
   }
   /// Kills the process with SIGKILL (once) and returns its wait status.
+  /// What it had written before it died is read to the end: the lines a test looked for may not
+  /// be the last it printed.
   int Kill() {
     if (pid_ > 0) {
       ::kill(pid_, SIGKILL);
       ::waitpid(pid_, &status_, 0);
       pid_ = -1;
+      char buf[4096];
+      pollfd ready{out_, POLLIN, 0};
+      while (out_ >= 0 && ::poll(&ready, 1, 0) > 0) {
+        const ssize_t n = ::read(out_, buf, sizeof buf);
+        if (n <= 0) break;
+        output_.append(buf, static_cast<size_t>(n));
+      }
     }
     if (out_ >= 0) ::close(out_), out_ = -1;
     return status_;
