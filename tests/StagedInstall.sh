@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The installed game, as a user or a packager gets it: `cmake --install` into one staging root
-# and the .deb unpacked into another. Each must hold what a desktop shows (launcher, icons,
+# (after building only what scripts/play builds, in the folder it is given: build/release in the
+# whole-game preset) and the .deb unpacked into another. Each must hold what a desktop shows (launcher, icons,
 # AppStream metadata, man page, licence) and start headless from its installed paths alone,
 # finding its layouts, baked animations and fonts there (the game refuses to start without the
 # last two, and logs an error for any file it cannot load).
@@ -14,7 +15,10 @@ fail() {
   exit 1
 }
 
-DESTDIR="$work/install" cmake --install "$build" --prefix /usr >/dev/null
+# What scripts/play leaves behind: the game's target alone, built into a folder without icons.
+rm -rf "$build/icons"
+cmake --build "$build" --target runaway >"$work/build.log" 2>&1 || { cat "$work/build.log"; fail "building the game alone failed"; }
+DESTDIR="$work/install" cmake --install "$build" --prefix /usr >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "cmake --install $build failed after building the game alone"; }
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack failed"; }
 deb="$(ls "$work"/deb/*.deb)"
 dpkg-deb -x "$deb" "$work/package"
