@@ -1,5 +1,5 @@
 # cmake --install and the .deb: the game, what it loads, and what a desktop shows of it.
-set(RUNAWAY_APP_ID io.github.runaway.Runaway)
+set(RUNAWAY_APP_ID io.github.runaway.runaway)
 # Debian and the FHS put games in games/, beside bin/; the data stays in share/runaway, which
 # the game finds as ../share/runaway from its own folder.
 set(RUNAWAY_INSTALL_GAMESDIR games CACHE STRING "Where the game's binary is installed, under the prefix")
@@ -27,7 +27,11 @@ else()
 endif()
 install(FILES packaging/${RUNAWAY_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/${RUNAWAY_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(DIRECTORY ${RUNAWAY_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+# Named after the app id, as AppStream and Flathub ask.
+foreach(size IN LISTS RUNAWAY_ICON_SIZES)
+  install(FILES ${RUNAWAY_ICON_DIR}/${size}x${size}/apps/runaway.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${RUNAWAY_APP_ID}.png)
+endforeach()
 
 # Debian wants the man page and the changelog compressed, reproducibly (no name, no time).
 find_program(RUNAWAY_GZIP gzip REQUIRED)

@@ -27,7 +27,7 @@ for p in libsdl2 fonts-dejavu-core libgl1 libegl1; do
   grep -q "$p" <<<"$depends" || fail "$deb does not depend on $p: $depends"
 done
 
-app=io.github.runaway.Runaway
+app=io.github.runaway.runaway
 for root in "$work/install" "$work/package"; do
   usr="$root/usr"
   # The fonts are links into fonts-dejavu-core's files: the host's stand in for that package.
@@ -35,13 +35,13 @@ for root in "$work/install" "$work/package"; do
   ln -s /usr/share/fonts "$usr/share/fonts"
   for f in games/runaway share/runaway/layouts/layout_00.json share/runaway/agents/hard.json share/runaway/anim/index.json \
     share/runaway/fonts/DejaVuSans.ttf share/runaway/fonts/DejaVuSans-Bold.ttf share/applications/$app.desktop \
-    share/metainfo/$app.metainfo.xml share/icons/hicolor/16x16/apps/runaway.png share/icons/hicolor/256x256/apps/runaway.png \
+    share/metainfo/$app.metainfo.xml share/icons/hicolor/16x16/apps/$app.png share/icons/hicolor/256x256/apps/$app.png \
     share/man/man6/runaway.6.gz share/doc/runaway/copyright share/doc/runaway/changelog.Debian.gz; do
     [[ -f "$usr/$f" ]] || fail "$root has no /usr/$f"
   done
   appstreamcli validate --no-net "$usr/share/metainfo/$app.metainfo.xml" >"$work/appstream.log" 2>&1 ||
     { cat "$work/appstream.log"; fail "$app.metainfo.xml does not validate"; }
-  grep -qx "Icon=runaway" "$usr/share/applications/$app.desktop" || fail "the launcher does not name the installed icon"
+  grep -qx "Icon=$app" "$usr/share/applications/$app.desktop" || fail "the launcher does not name the installed icon"
   # The man page keeps up with the flags.
   man="$(zcat "$usr/share/man/man6/runaway.6.gz")"
   for flag in $("$usr/games/runaway" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
