@@ -56,8 +56,8 @@ set(CPACK_PACKAGE_CONTACT "The Runaway developers <runaway@users.noreply.github.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "one-finger 3D runner: steer away from a crowd of chasers")
 set(CPACK_PACKAGE_DESCRIPTION "The runner runs forward by itself; drag left and right to steer.\nCrowds of chasers hunt you over the course; traps knock them out,\na bomb goes off when the fever bar is full, and the finish line wins\nthe level.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# DEB installs under /usr by default (CPACK_PACKAGING_INSTALL_PREFIX), the source package at its root.
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # A Debian revision of its own: the package's changelog is changelog.Debian.
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
@@ -68,4 +68,18 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libgl1, libegl1")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri")
+# package_source packs the source folder as it is; leave out what git does not track.
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_IGNORE_FILES "/\\.git" "/build/" "/\\.cache/" "~$")
 include(CPack)
+
+# The release tarball: the files of the checked-out commit, nothing of a build or a worktree.
+find_package(Git QUIET)
+if(GIT_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
+  set(RUNAWAY_DIST ${PROJECT_BINARY_DIR}/runaway-${PROJECT_VERSION}.tar.gz)
+  add_custom_target(dist
+    COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} archive --format=tar.gz --prefix=runaway-${PROJECT_VERSION}/
+            -o ${RUNAWAY_DIST} HEAD
+    COMMENT "Packing the tracked files of HEAD into ${RUNAWAY_DIST}"
+    VERBATIM)
+endif()
