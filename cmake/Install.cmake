@@ -70,7 +70,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libgl1, libegl1")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri")
 # package_source packs the source folder as it is; leave out what git does not track.
 set(CPACK_SOURCE_GENERATOR TGZ)
-set(CPACK_SOURCE_IGNORE_FILES "/\\.git" "/build/" "/\\.cache/" "~$")
+set(CPACK_SOURCE_IGNORE_FILES "/[.]git" "/build/" "/[.]cache/" "~$")
 include(CPack)
 
 # The release tarball: the files of the checked-out commit, nothing of a build or a worktree.
