@@ -60,13 +60,7 @@ class GameProcess {
     if (pid_ <= 0 || ::kill(pid_, SIGSTOP) != 0) return false;
     int status = 0;
     if (::waitpid(pid_, &status, WUNTRACED) != pid_ || !WIFSTOPPED(status)) return false;
-    char buf[4096];
-    pollfd ready{out_, POLLIN, 0};
-    while (out_ >= 0 && ::poll(&ready, 1, 0) > 0) {
-      const ssize_t n = ::read(out_, buf, sizeof buf);
-      if (n <= 0) break;
-      output_.append(buf, static_cast<size_t>(n));
-    }
+    ReadWritten();
     return true;
   }
   /// Lets a paused process go on.
@@ -81,13 +75,7 @@ class GameProcess {
       ::kill(pid_, SIGKILL);
       ::waitpid(pid_, &status_, 0);
       pid_ = -1;
-      char buf[4096];
-      pollfd ready{out_, POLLIN, 0};
-      while (out_ >= 0 && ::poll(&ready, 1, 0) > 0) {
-        const ssize_t n = ::read(out_, buf, sizeof buf);
-        if (n <= 0) break;
-        output_.append(buf, static_cast<size_t>(n));
-      }
+      ReadWritten();
     }
     if (out_ >= 0) ::close(out_), out_ = -1;
     return status_;
@@ -109,6 +97,17 @@ class GameProcess {
   const std::string& output() const { return output_; }
 
  private:
+  // Reads what the process has written so far, without waiting for more.
+  void ReadWritten() {
+    char buf[4096];
+    pollfd ready{out_, POLLIN, 0};
+    while (out_ >= 0 && ::poll(&ready, 1, 0) > 0) {
+      const ssize_t n = ::read(out_, buf, sizeof buf);
+      if (n <= 0) break;
+      output_.append(buf, static_cast<size_t>(n));
+    }
+  }
+
   pid_t pid_ = -1;
   int out_ = -1;
   int status_ = 0;
