@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
+
+#include "platform/core/Clock.h"
 
 namespace {
 // Moves runaway.log to runaway.log.1, .1 to .2 and so on; the oldest is replaced. A rename moves
@@ -19,18 +19,6 @@ void KeepEarlierRuns(const std::string& path) {
   }
 }
 }  // namespace
-
-std::string LogFile::Timestamp() {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-  std::tm utc{};
-  gmtime_r(&seconds, &utc);
-  char text[64];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min,
-                utc.tm_sec, static_cast<int>(ms));
-  return text;
-}
 
 LogFile::LogFile(const std::string& path, LogLevel level) : level_(level) {
   KeepEarlierRuns(path);
@@ -50,11 +38,11 @@ LogFile::~LogFile() {
 
 void LogFile::Write(const LogLine& line) {
   if (full_ || line.level < level_) return;
-  std::string text = Timestamp() + " " + Log::Prefix(line.level) + line.text + "\n";
+  std::string text = CalendarClock::UtcText() + " " + Log::Prefix(line.level) + line.text + "\n";
   if (written_ + text.size() > kMaxBytes) {
     // The last line says why the file stops, so a short log is not taken for a short run.
     full_ = true;
-    text = Timestamp() + " " + Log::Prefix(LogLevel::Warning) + "The log file is full; later lines go to stderr only.\n";
+    text = CalendarClock::UtcText() + " " + Log::Prefix(LogLevel::Warning) + "The log file is full; later lines go to stderr only.\n";
   }
   // One write per line: a line the disk has no room for is dropped, not kept to be written again
   // in front of the next one.

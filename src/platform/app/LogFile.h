@@ -24,9 +24,6 @@ class LogFile {
   LogFile(const LogFile&) = delete;
   LogFile& operator=(const LogFile&) = delete;
 
-  /// "2027-01-04T18:25:32.123Z": the time a line is stamped with.
-  static std::string Timestamp();
-
  private:
   void Write(const LogLine& line);
 

@@ -1,6 +1,7 @@
 #pragma once
 // Wall clocks: the steady clock of the machine for the platform delay, the calendar clock for
 // times that must mean the same after a restart, or a manual clock that tests move by hand.
+#include <string>
 
 class Clock {
  public:
@@ -21,6 +22,8 @@ class CalendarClock final : public Clock {
   double Now() const override;
   /// The one the game uses.
   static const CalendarClock& Get();
+  /// Now as "2026-12-25T09:12:30.250Z": UTC, so lines written in two time zones sort together.
+  static std::string UtcText();
 };
 
 /// A clock that moves only when told. While a ManualClock drives the delays, Advance fires the

@@ -5,32 +5,18 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "platform/core/Clock.h"
 #include "platform/core/FileKind.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 
 namespace {
-// "2026-12-25T09:12:30.250Z": UTC, so lines from two time zones sort together.
-std::string UtcNow() {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-  std::tm utc{};
-  gmtime_r(&seconds, &utc);
-  char text[96];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour,
-                utc.tm_min, utc.tm_sec, static_cast<int>(millis));
-  return text;
-}
-
 // The offset just past the last newline of the open file: where its last whole line ends.
 off_t EndOfLastLine(int fd, off_t size) {
   constexpr off_t kChunk = 4096;
@@ -77,7 +63,7 @@ void EventLog::Write(std::string_view service, std::string_view event, const Eve
     }
   }
   nlohmann::ordered_json line;
-  line["time"] = UtcNow();
+  line["time"] = CalendarClock::UtcText();
   line["service"] = service;
   line["event"] = event;
   line["parameters"] = std::move(values);
