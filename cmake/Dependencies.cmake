@@ -9,6 +9,7 @@ pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 # Desktop notifications over the session bus.
 pkg_check_modules(DBUS REQUIRED IMPORTED_TARGET dbus-1)
+set(RUNAWAY_DBUS PkgConfig::DBUS)
 
 find_path(RECAST_INCLUDE_DIR DetourCrowd.h PATH_SUFFIXES recastnavigation REQUIRED)
 find_library(RECAST_LIB Recast REQUIRED)

@@ -9,16 +9,30 @@ function(runaway_defaults target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-restrict)
   endif()
+  # The browser's inline JavaScript (EM_ASM) names its arguments $0, $1…
+  if(EMSCRIPTEN)
+    target_compile_options(${target} PRIVATE -Wno-dollar-in-identifier-extension)
+  endif()
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
 endfunction()
 
-# runaway_library(NAME DIR <folder> [DEPS <targets...>] [PRIVATE_DEPS <targets...>])
-# A static library made of every .cpp in the folder. PRIVATE_DEPS are linked but their include
+# runaway_library(NAME DIR <folder> [DEPS <targets...>] [PRIVATE_DEPS <targets...>]
+#                  [DESKTOP_ONLY <files...>] [BROWSER_ONLY <files...>])
+# A static library made of every .cpp in the folder; the DESKTOP_ONLY ones are left out of the
+# browser build, the BROWSER_ONLY ones out of the others. PRIVATE_DEPS are linked but their include
 # paths stay with this library: the engine layer keeps SDL, GL, Bullet, Recast/Detour and SQLite
 # to itself, so a game file that includes one of their headers does not compile.
 function(runaway_library name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;PRIVATE_DEPS;DESKTOP_ONLY;BROWSER_ONLY" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  if(EMSCRIPTEN)
+    set(left_out ${ARG_DESKTOP_ONLY})
+  else()
+    set(left_out ${ARG_BROWSER_ONLY})
+  endif()
+  foreach(file ${left_out})
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}/${file})
+  endforeach()
   if(NOT sources)
     return()  # an area that has no code yet
   endif()

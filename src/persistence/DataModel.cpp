@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "framework/Helper.h"
+#include "platform/core/FloatText.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -19,7 +20,7 @@ std::string EncodeElement(bool v) { return v ? "1" : "0"; }
 std::string EncodeElement(const std::string& v) { return v; }
 std::string EncodeElement(float v) {
   char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  auto [end, ec] = FloatText::Format(buf, buf + sizeof buf, v);
   return std::string(buf, end);
 }
 
@@ -33,7 +34,7 @@ std::optional<E> DecodeElement(std::string_view piece) {
     return Helper::ToBool(*asInt);
   } else if constexpr (std::is_same_v<E, float>) {
     float v = 0.0f;
-    auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), v);
+    auto [end, ec] = FloatText::Parse(piece.data(), piece.data() + piece.size(), v);
     if (ec != std::errc() || end != piece.data() + piece.size()) return std::nullopt;
     return v;
   } else {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <filesystem>
 
+#include "platform/core/FloatText.h"
 #include "platform/core/TextFile.h"
 
 namespace {
@@ -54,7 +55,7 @@ CommandLine::CommandLine() {
   Add({"--frame-jitter", "F", "vary each frame's time at random by up to F of it (from --seed), to try\nthe game at an uneven frame rate", "a share from 0 to 0.9",
        [&o](const std::string& v) {
          double f = 0.0;
-         auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), f);
+         auto [ptr, ec] = FloatText::Parse(v.data(), v.data() + v.size(), f);
          if (ec != std::errc() || ptr != v.data() + v.size() || !(f >= 0.0 && f <= 0.9)) return false;
          o.frameJitter = static_cast<float>(f);
          return true;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/app/BrowserPage.h"
 #include "platform/app/ErrorBox.h"
 #include "platform/app/HeadlessApplication.h"
 #include "platform/app/LogFile.h"
@@ -46,6 +47,28 @@ struct TemporaryFolder {
   ~TemporaryFolder() {
     std::error_code ec;
     if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+};
+
+// What a run holds from its start to its end. In a browser it outlives Main, which returns to
+// the page while the frames go on; it is let go in reverse: the engine, the window, the log,
+// the lock, the temporary folder.
+struct Session {
+  AppOptions options;
+  std::optional<InputScript> script;
+  TemporaryFolder temporary;
+  std::unique_ptr<SaveLock> saveLock;
+  std::unique_ptr<LogFile> logFile;
+  std::unique_ptr<SdlApplication> window;
+  std::unique_ptr<Engine> engine;
+
+  /// Ends the run: the engine, then the store and the settings, then the report; the exit code.
+  int Finish() {
+    engine.reset();
+    PlayerPrefs::Close();
+    Settings::Save();
+    if (!options.report.empty() && !RunReport::Write(options.report)) return 1;
+    return Application::failure.empty() ? 0 : 1;
   }
 };
 }  // namespace
@@ -99,7 +122,11 @@ int Launcher::Refuse(int code, const std::string& what, const std::string& todo,
   // offscreen driver has nobody looking.
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   const bool offscreen = driver && std::string(driver) == "offscreen";
+#if defined(__EMSCRIPTEN__)
+  const bool display = true;  // the page itself
+#else
   const bool display = (std::getenv("DISPLAY") && *std::getenv("DISPLAY")) || (std::getenv("WAYLAND_DISPLAY") && *std::getenv("WAYLAND_DISPLAY"));
+#endif
   std::string text = what + ".\n\n" + todo;
   text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
   if (!options.headless && !offscreen && display && !ErrorBox::Show(text)) {
@@ -162,7 +189,8 @@ int Launcher::Main(int argc, char** argv, const GameContent& content, const std:
     if (int code = content.beforeStart(options); code >= 0) return code;
   }
 
-  std::optional<InputScript> script;
+  auto session = std::make_unique<Session>();
+  std::optional<InputScript>& script = session->script;
   if (!options.script.empty()) {
     script = InputScript::Load(options.script, error);
     if (!script) {
@@ -176,7 +204,6 @@ int Launcher::Main(int argc, char** argv, const GameContent& content, const std:
   // The player's own game keeps its log in the state folder; a run given a folder, or a
   // temporary one, keeps everything there.
   const bool ownFolders = options.dataDir.empty() && !trial;
-  TemporaryFolder temporary;
   if (options.dataDir.empty() && trial) {
     std::error_code ec;
     std::string pattern = (std::filesystem::temp_directory_path(ec) / "runaway-run-XXXXXX").string();
@@ -184,7 +211,7 @@ int Launcher::Main(int argc, char** argv, const GameContent& content, const std:
       std::cerr << "runaway: cannot make a temporary data folder (give one with --data-dir)\n";
       return 1;
     }
-    temporary.path = options.dataDir = pattern;
+    session->temporary.path = options.dataDir = pattern;
   }
 
   // Such a run reads only a settings file it is given, and writes none.
@@ -195,7 +222,7 @@ int Launcher::Main(int argc, char** argv, const GameContent& content, const std:
 
   // A recording is rendered, not played: it needs no window and no device.
   if (!options.audioOut.empty()) options.headless = true;
-  std::unique_ptr<SdlApplication> window;
+  std::unique_ptr<SdlApplication>& window = session->window;
   if (!options.headless) {
     const bool display = SdlApplication::DisplayAvailable();
     std::string why = "no display found (DISPLAY, WAYLAND_DISPLAY or SDL_VIDEODRIVER=offscreen)";
@@ -241,13 +268,12 @@ int Launcher::Main(int argc, char** argv, const GameContent& content, const std:
     }
   }
   // Before the log, which a second game would otherwise rotate away under the first one.
-  std::unique_ptr<SaveLock> saveLock;
-  if (std::string message; SaveLock::Acquire(savePath, saveLock, message) != SaveLock::Result::Taken) {
+  if (std::string message; SaveLock::Acquire(savePath, session->saveLock, message) != SaveLock::Result::Taken) {
     return Refuse(1, message + "; close it first, or give another data folder with --data-dir DIR",
                   "Close the other Runaway window, then start the game again.", options);
   }
   const std::string logPath = (std::filesystem::path(logFolder) / "runaway.log").string();
-  LogFile logFile(logPath, options.logLevel);
+  session->logFile = std::make_unique<LogFile>(logPath, options.logLevel);
   // Where the player could not guess it (no home), the game says where it keeps their data.
   const bool homeless = !std::getenv("HOME") || !*std::getenv("HOME");
   Log::Write(homeless ? LogLevel::Info : LogLevel::Debug, "The save is " + savePath + "; the log is " + logPath + ".");
@@ -267,24 +293,31 @@ int Launcher::Main(int argc, char** argv, const GameContent& content, const std:
   }
 
   RunReport::Reset();
-  std::string reason;
-  {
-    Engine engine;
-    // Sound only where someone hears it: the window, or the recording a headless run makes.
-    if (window || !options.audioOut.empty()) {
-      AudioSystem& audio = engine.System<AudioSystem>();
-      audio.SetVolume(options.volume);
-      audio.SetMuted(options.muted);
-      if (window) audio.StartDevice();
-    }
-    if (!SceneManager::LoadScene(0)) {
-      PlayerPrefs::Close();
-      return Refuse(1, "the main scene is missing", "The installation is damaged: install the game again.", options);
-    }
-    reason = window ? window->Run(engine, std::move(script)) : HeadlessApplication(options).Run(engine, std::move(script));
+  session->engine = std::make_unique<Engine>();
+  Engine& engine = *session->engine;
+  // Sound only where someone hears it: the window, or the recording a headless run makes.
+  if (window || !options.audioOut.empty()) {
+    AudioSystem& audio = engine.System<AudioSystem>();
+    audio.SetVolume(options.volume);
+    audio.SetMuted(options.muted);
+    if (window) audio.StartDevice();
   }
-  PlayerPrefs::Close();
-  Settings::Save();
-  if (!options.report.empty() && !RunReport::Write(options.report)) return 1;
-  return Application::failure.empty() ? 0 : 1;
+  if (!SceneManager::LoadScene(0)) {
+    PlayerPrefs::Close();
+    return Refuse(1, "the main scene is missing", "The installation is damaged: install the game again.", options);
+  }
+  session->options = options;
+#if defined(__EMSCRIPTEN__)
+  // The page goes on drawing frames after Main returns; the session ends with the run.
+  SdlApplication& page = *window;
+  page.Start(engine, std::move(script), [session = session.release()](const std::string&) {
+    const int code = session->Finish();
+    delete session;
+    BrowserPage::Ended(code);
+  });
+  return 0;
+#else
+  window ? window->Run(engine, std::move(script)) : HeadlessApplication(options).Run(engine, std::move(script));
+  return session->Finish();
+#endif
 }

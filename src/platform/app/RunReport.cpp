@@ -50,11 +50,15 @@ void RunReport::StartFrameCostWindow() { Costs().window = CostTally{}; }
 
 nlohmann::json RunReport::FrameCostWindowSummary() { return Costs().window.Summary("Ms"); }
 
-bool RunReport::Write(const std::string& path) {
+std::string RunReport::Text() {
   Data()["frameCost"] = FrameCostSummary();
   if (nlohmann::json render = RenderSummary(); !render.is_null()) Data()["render"] = std::move(render);
+  return Data().dump(2) + "\n";
+}
+
+bool RunReport::Write(const std::string& path) {
   // A new file beside it, renamed over it: never written through a link, never half written.
-  if (std::string error; !AtomicFile::Replace(path, Data().dump(2) + "\n", error)) {
+  if (std::string error; !AtomicFile::Replace(path, Text(), error)) {
     Log::Error("Cannot write the report file " + error);
     return false;
   }

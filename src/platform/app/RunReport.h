@@ -26,6 +26,8 @@ class RunReport {
   static void AddFrameInterval(double ms);
   /// Mean and 99th percentile of each rendered frame figure; null when no frame was rendered.
   static nlohmann::json RenderSummary();
+  /// The report as JSON text, with the frame cost and render summaries.
+  static std::string Text();
   /// Writes the report; false with a logged error when the file cannot be written.
   static bool Write(const std::string& path);
   static void Reset();

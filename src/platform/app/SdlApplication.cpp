@@ -8,13 +8,20 @@
 #include <cstdlib>
 #include <thread>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#endif
+
 #include "platform/app/FrameDriver.h"
 #include "platform/app/FramePacing.h"
 #include "platform/app/StepClock.h"
 #include "platform/app/RunReport.h"
+#include "platform/core/Delay.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Threads.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/GlContext.h"
@@ -26,11 +33,6 @@
 namespace {
 // The widest picture, width over height, that the game lays out for: a tablet's 3:4.
 constexpr float kWidestAspect = 3.0f / 4.0f;
-// The window the game opens when none is asked for: a phone's portrait picture, smaller where
-// the screen's usable part (without panels and docks) is lower [Units: window points].
-constexpr int kDefaultWidth = 540, kDefaultHeight = 960;
-// Of the usable height the default window takes at most, leaving room for its title bar.
-constexpr float kScreenShare = 0.9f;
 // A window that has stood still this long has its place written [Units: ms].
 constexpr uint32_t kSettleMs = 1000;
 // The stick's full travel in SDL's units.
@@ -61,6 +63,12 @@ bool Set(const char* name) {
   return v && *v;
 }
 
+#if !defined(__EMSCRIPTEN__)
+// The window the game opens when none is asked for: a phone's portrait picture, smaller where
+// the screen's usable part (without panels and docks) is lower [Units: window points].
+constexpr int kDefaultWidth = 540, kDefaultHeight = 960;
+// Of the usable height the default window takes at most, leaving room for its title bar.
+constexpr float kScreenShare = 0.9f;
 // The display that holds the point, else the first.
 int DisplayAt(int x, int y) {
   for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
@@ -95,9 +103,40 @@ void PlaceWindow(const AppOptions& options, GlContextOptions& o) {
   o.width = static_cast<int>(static_cast<float>(o.width) * scale);
   o.height = static_cast<int>(static_cast<float>(o.height) * scale);
 }
+#endif
 }  // namespace
 
+// What lives through one run of the frame loop.
+struct SdlApplication::Loop {
+  using Clock = std::chrono::steady_clock;
+  Loop(Engine& e, std::optional<InputScript> script, const AppOptions& options, bool vsync)
+      : engine(e), driver(e, std::move(script), options.frames), screenshot(!options.screenshot.empty()), vsync(vsync),
+        pacing(0, 0.0f, 0) {}
+  Engine& engine;
+  FrameDriver driver;
+  /// A screenshot is of step N of a run that plays the same every time, as a headless one: one
+  /// step a frame, drawn as it is, unpaced.
+  const bool screenshot;
+  /// With vsync the display paces the frames; without, the rate the game asks for does, unless
+  /// the player chose one.
+  const bool vsync;
+  int fps = 0;
+  FramePacing pacing;
+  StepClock clock;
+  /// The input of the step being run: events up to the moment that step ends.
+  uint32_t stepEndTick = 0;
+  Clock::time_point start = Clock::now();
+  /// The first frame shows the first step, not the scene before anything ran.
+  Clock::time_point last = start - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(StepClock::kStepSeconds));
+  /// Where the last frame's own work (steps, drawing, the swap and its pacing) ended: what
+  /// passes from there to the next frame is time the game was not running, which tells a stall.
+  Clock::time_point workEnd = start;
+};
+
 bool SdlApplication::DisplayAvailable() {
+#if defined(__EMSCRIPTEN__)
+  return true;  // the page's canvas
+#endif
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   if (driver && std::string(driver) == "offscreen") return true;
   return Set("DISPLAY") || Set("WAYLAND_DISPLAY");
@@ -111,9 +150,19 @@ std::unique_ptr<SdlApplication> SdlApplication::Open(const AppOptions& options, 
     return nullptr;
   }
   GlContextOptions o;
+#if defined(__EMSCRIPTEN__)
+  // The page's canvas: as large as the page lays it out, following it, on WebGL 2.
+  double cssW = 0.0, cssH = 0.0;
+  emscripten_get_element_css_size("#canvas", &cssW, &cssH);
+  o.width = std::max(1, static_cast<int>(cssW));
+  o.height = std::max(1, static_cast<int>(cssH));
+  o.resizable = true;
+  o.gles = true;
+#else
   PlaceWindow(options, o);
-  o.fullscreen = options.fullscreen;
   o.gles = options.gles;
+#endif
+  o.fullscreen = options.fullscreen;
   auto context = GlContext::Create(o, error);
   if (!context) {
     if (ownsSdl) SDL_Quit();
@@ -363,88 +412,101 @@ void SdlApplication::PumpInputUntil(uint32_t tick, FrameDriver& driver) {
   pendingInput_.erase(pendingInput_.begin(), pendingInput_.begin() + static_cast<long>(taken));
 }
 
-std::string SdlApplication::Run(Engine& engine, std::optional<InputScript> script) {
-  using Clock = std::chrono::steady_clock;
-  FrameDriver driver(engine, std::move(script), options_.frames);
-  // The input of the step being run: events up to the moment that step ends.
-  uint32_t stepEndTick = 0;
-  engine.SetEventPump([this, &driver, &stepEndTick] {
-    Input::BeginFrame();
-    PumpInputUntil(stepEndTick, driver);
-    driver.PumpScript(Time::unscaledTime);
-  });
+int SdlApplication::WantedFps() const {
+  if (loop_->screenshot) return 0;
+  if (options_.fps > 0) return options_.fps;
+  return loop_->vsync ? 0 : std::max(0, Application::targetFrameRate);
+}
 
+void SdlApplication::Begin(Engine& engine, std::optional<InputScript> script) {
+  // A page is paced by the browser's animation frames, as a window by vsync.
+  loop_ = std::make_unique<Loop>(engine, std::move(script), options_, !kBlockingLoop || SDL_GL_GetSwapInterval() != 0);
+  Loop& l = *loop_;
+  engine.SetEventPump([this] {
+    Input::BeginFrame();
+    PumpInputUntil(loop_->stepEndTick, loop_->driver);
+    loop_->driver.PumpScript(Time::unscaledTime);
+  });
   // The UI is drawn over every camera's picture.
   engine.System<RenderSystem>().SetOverlay([](int width, int height) { UiRenderer::Get().Draw(width, height); });
+  l.fps = WantedFps();
+  l.pacing = FramePacing(l.fps, l.screenshot ? 0.0f : options_.frameJitter, options_.seed.value_or(0));
+}
 
-  // A screenshot is of step N of a run that plays the same every time, as a headless one: one
-  // step a frame, drawn as it is, unpaced.
-  const bool screenshot = !options_.screenshot.empty();
-  // With vsync the display paces the frames; without, the rate the game asks for does, unless
-  // the player chose one.
-  const bool vsync = SDL_GL_GetSwapInterval() != 0;
-  auto wantedFps = [&] { return screenshot ? 0 : options_.fps > 0 ? options_.fps : vsync ? 0 : std::max(0, Application::targetFrameRate); };
-  int fps = wantedFps();
-  FramePacing pacing(fps, screenshot ? 0.0f : options_.frameJitter, options_.seed.value_or(0));
-  StepClock clock;
-  const auto start = Clock::now();
-  // The first frame shows the first step, not the scene before anything ran.
-  auto last = start - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(StepClock::kStepSeconds));
-  // Where the last frame's own work (steps, drawing, the swap and its pacing) ended: what passes
-  // from there to the next frame is time the game was not running, which tells a stall.
-  auto workEnd = start;
-  while (!driver.Finished() && !closed_) {
-    SaveSettingsWhenSettled();
-    if (Paused(driver)) {
-      // Only events until the game has the window again; no frame, no game time.
+bool SdlApplication::Frame() {
+  using Clock = Loop::Clock;
+  Loop& l = *loop_;
+  FrameDriver& driver = l.driver;
+  if (driver.Finished() || closed_) return false;
+  SaveSettingsWhenSettled();
+  if (Paused(driver)) {
+    // Only events until the game has the window again; no frame, no game time.
+    if constexpr (kBlockingLoop) {
       SDL_Event e;
       if (SDL_WaitEventTimeout(&e, 100)) Handle(e, driver);
-      last = workEnd = Clock::now();
-      continue;
-    }
-    // A stall a script asks for is a real one: the machine does nothing for that long.
-    if (const double stall = driver.TakeScriptStall(); stall > 0.0) {
-      std::this_thread::sleep_for(std::chrono::duration<double>(stall));
-    }
-    const auto frameStart = Clock::now();
-    const double elapsed = std::chrono::duration<double>(frameStart - last).count();
-    last = frameStart;
-    StepClock::Plan plan;
-    if (screenshot) {
-      plan.steps = 1;
     } else {
-      const double idle = std::chrono::duration<double>(frameStart - workEnd).count();
-      plan = clock.Advance(elapsed, idle);
-      if (plan.stalled) driver.Stalled(idle);
+      CollectEvents(driver);
     }
-    CollectEvents(driver);
-    const uint32_t frameTick = SDL_GetTicks();
-    for (int i = 0; i < plan.steps && !driver.Finished() && !closed_; ++i) {
-      const double before = screenshot ? 0.0 : clock.StepEndBeforeFrame(plan, i);
-      stepEndTick = frameTick - static_cast<uint32_t>(std::lround(before * 1000.0));
-      const double stepStart = std::chrono::duration<double>(frameStart - start).count() - before - StepClock::kStepSeconds;
-      Time::realtimeSinceStartup = std::max(0.0, stepStart);
-      driver.Step();
-      blurFrameDue_ = false;
-    }
-    driver.Draw(plan.alpha);
-    // What the GPU driver was asked for: the scene's calls and the UI's.
-    RunReport::AddRenderedFrame(RenderStats::drawCalls + UiRenderer::Get().drawCalls(), RenderStats::triangles, RenderStats::cpuMs);
-    context_->SwapBuffers();
-    // The game asks for its rate once it has started.
-    if (wantedFps() != fps) pacing = FramePacing(fps = wantedFps(), options_.frameJitter, options_.seed.value_or(0));
-    if (pacing.paced()) {
-      const auto due = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(pacing.Next()));
-      if (Clock::now() < due) std::this_thread::sleep_until(due);
-    }
-    workEnd = Clock::now();
-    if (frames_ > 0) RunReport::AddFrameInterval(elapsed * 1000.0);
-    ++frames_;
+    l.last = l.workEnd = Clock::now();
+    return true;
   }
+  // A stall a script asks for is a real one: the machine does nothing for that long. A page
+  // cannot stop, so there it is time that passed without a frame.
+  if (const double stall = driver.TakeScriptStall(); stall > 0.0) {
+    if constexpr (kBlockingLoop) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(stall));
+    } else {
+      const auto gap = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(stall));
+      l.last -= gap;
+      l.workEnd -= gap;
+    }
+  }
+  const auto frameStart = Clock::now();
+  const double elapsed = std::chrono::duration<double>(frameStart - l.last).count();
+  l.last = frameStart;
+  StepClock::Plan plan;
+  if (l.screenshot) {
+    plan.steps = 1;
+  } else {
+    const double idle = std::chrono::duration<double>(frameStart - l.workEnd).count();
+    plan = l.clock.Advance(elapsed, idle);
+    if (plan.stalled) driver.Stalled(idle);
+  }
+  CollectEvents(driver);
+  const uint32_t frameTick = SDL_GetTicks();
+  for (int i = 0; i < plan.steps && !driver.Finished() && !closed_; ++i) {
+    const double before = l.screenshot ? 0.0 : l.clock.StepEndBeforeFrame(plan, i);
+    l.stepEndTick = frameTick - static_cast<uint32_t>(std::lround(before * 1000.0));
+    const double stepStart = std::chrono::duration<double>(frameStart - l.start).count() - before - StepClock::kStepSeconds;
+    Time::realtimeSinceStartup = std::max(0.0, stepStart);
+    // Without a timer thread, the delays that are due are posted before the step drains them.
+    if constexpr (!Threads::kAvailable) Delay::Poll();
+    driver.Step();
+    blurFrameDue_ = false;
+  }
+  driver.Draw(plan.alpha);
+  // What the GPU driver was asked for: the scene's calls and the UI's.
+  RunReport::AddRenderedFrame(RenderStats::drawCalls + UiRenderer::Get().drawCalls(), RenderStats::triangles, RenderStats::cpuMs);
+  context_->SwapBuffers();
+  // The game asks for its rate once it has started.
+  if (WantedFps() != l.fps) l.pacing = FramePacing(l.fps = WantedFps(), options_.frameJitter, options_.seed.value_or(0));
+  if (kBlockingLoop && l.pacing.paced()) {
+    const auto due = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(l.pacing.Next()));
+    if (Clock::now() < due) std::this_thread::sleep_until(due);
+  }
+  l.workEnd = Clock::now();
+  if (frames_ > 0) RunReport::AddFrameInterval(elapsed * 1000.0);
+  ++frames_;
+  return !driver.Finished() && !closed_;
+}
+
+std::string SdlApplication::End() {
+  Loop& l = *loop_;
+  FrameDriver& driver = l.driver;
   std::string reason = closed_ ? "window closed" : Application::quitRequested ? "quit" : "frames";
-  if (screenshot) {
+  if (l.screenshot) {
     // The swapped frame is gone; draw the final state once more and read it back.
-    engine.System<RenderSystem>().Render();
+    l.engine.System<RenderSystem>().Render();
     if (context_->device().WritePng(options_.screenshot, drawableW_, drawableH_)) {
       Log::Info("Screenshot written to " + options_.screenshot);
     } else {
@@ -452,9 +514,9 @@ std::string SdlApplication::Run(Engine& engine, std::optional<InputScript> scrip
     }
   }
   driver.Quit(reason);
-  engine.SetEventPump(nullptr);
+  l.engine.SetEventPump(nullptr);
   UiRenderer::Get().ReleaseGpu();
-  engine.System<RenderSystem>().SetOverlay(nullptr);
+  l.engine.System<RenderSystem>().SetOverlay(nullptr);
 
   auto& report = RunReport::Data();
   report["frames"] = driver.stepsRun();
@@ -464,5 +526,31 @@ std::string SdlApplication::Run(Engine& engine, std::optional<InputScript> scrip
   report["unscaledTime"] = Time::unscaledTime;
   report["exitReason"] = reason;
   report["headless"] = false;
+  loop_.reset();
   return reason;
 }
+
+#if defined(__EMSCRIPTEN__)
+void SdlApplication::Start(Engine& engine, std::optional<InputScript> script, std::function<void(const std::string&)> ended) {
+  Begin(engine, std::move(script));
+  ended_ = std::move(ended);
+  // The browser calls a frame at each of its animation frames; 0 lets it choose the rate.
+  emscripten_set_main_loop_arg(
+      [](void* self) {
+        auto* app = static_cast<SdlApplication*>(self);
+        if (app->Frame()) return;
+        emscripten_cancel_main_loop();
+        // The callback may end what owns this application: nothing of it is touched after.
+        auto ended = std::move(app->ended_);
+        ended(app->End());
+      },
+      this, 0, 0);
+}
+#else
+std::string SdlApplication::Run(Engine& engine, std::optional<InputScript> script) {
+  Begin(engine, std::move(script));
+  while (Frame()) {
+  }
+  return End();
+}
+#endif

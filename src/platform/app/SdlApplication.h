@@ -7,6 +7,7 @@
 // and then no frames (events still flow) unless pauseOnBlur is off. Where the player moves and
 // sizes the window, and full screen, go to the settings.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -32,12 +33,31 @@ class SdlApplication {
   /// Shows `rgba` (size × size RGBA8, the top row first) as the window's icon.
   void SetIcon(const std::vector<uint8_t>& rgba, int size);
 
+#if defined(__EMSCRIPTEN__)
+  /// Starts the frame loop on the browser's animation frames and returns at once; at the frame
+  /// limit, a quit or the page closing the run report is filled and `ended` hears the exit reason.
+  void Start(Engine& engine, std::optional<InputScript> script, std::function<void(const std::string&)> ended);
+#else
   /// Runs until the frame limit, a quit or the window closing; fills the run report.
   /// Returns the exit reason.
   std::string Run(Engine& engine, std::optional<InputScript> script);
+#endif
 
  private:
+  struct Loop;
+  /// A desktop loop waits for events and paces itself; a page's loop must return to the browser.
+#if defined(__EMSCRIPTEN__)
+  static constexpr bool kBlockingLoop = false;
+#else
+  static constexpr bool kBlockingLoop = true;
+#endif
   SdlApplication(const AppOptions& options, std::unique_ptr<GlContext> context);
+  void Begin(Engine& engine, std::optional<InputScript> script);
+  /// One frame: the steps its time holds, then the picture; false once the run is over.
+  bool Frame();
+  /// Ends the run: the screenshot, OnApplicationQuit and the report. Returns the exit reason.
+  std::string End();
+  int WantedFps() const;
   static bool IsInput(const SDL_Event& e);
   /// Handles what happened to the window, and keeps input for the step it belongs to.
   void CollectEvents(FrameDriver& driver);
@@ -76,4 +96,6 @@ class SdlApplication {
   std::vector<SDL_Event> pendingInput_;
   /// Frames drawn so far.
   int frames_ = 0;
+  std::unique_ptr<Loop> loop_;
+  std::function<void(const std::string&)> ended_;
 };

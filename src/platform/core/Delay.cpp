@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Clock.h"
+#include "platform/core/Threads.h"
 #include "platform/core/WorkQueue.h"
 
 namespace {
@@ -40,7 +41,8 @@ class Scheduler {
   void Add(double seconds, CancellationToken token, Delay::Continuation continuation) {
     std::lock_guard lock(mutex_);
     pending_.push_back({Now() + seconds, nextOrder_++, std::move(token), std::move(continuation)});
-    if (!manual_ && !thread_.joinable()) thread_ = std::thread([this] { Run(); });
+    // Without threads the frame loop polls instead (Delay::Poll).
+    if (Threads::kAvailable && !manual_ && !thread_.joinable()) thread_ = std::thread([this] { Run(); });
     cv_.notify_all();
   }
 

@@ -28,9 +28,12 @@ class Delay {
   /// Delays started and not yet posted.
   static int PendingCount();
 
+  /// Posts every delay that is due or cancelled. A build without threads calls it each step;
+  /// elsewhere a timer thread does it.
+  static void Poll();
+
  private:
   friend class ManualClock;
   friend class CancellationSource;
-  static void Poll();
   static void Wake();
 };

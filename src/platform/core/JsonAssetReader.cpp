@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "platform/core/AtomicFile.h"
+#include "platform/core/FloatText.h"
 #include "platform/core/TextFile.h"
 
 namespace {
@@ -190,7 +191,7 @@ bool JsonAssetReader::Quat(const json& obj, const std::string& path, const char*
 
 double JsonAssetReader::Decimal(float value) {
   char text[32];
-  auto [end, ec] = std::to_chars(text, text + sizeof text - 1, value);
+  auto [end, ec] = FloatText::Format(text, text + sizeof text - 1, value);
   if (ec != std::errc()) return value;
   *end = '\0';
   return std::strtod(text, nullptr);

@@ -17,7 +17,7 @@ Routine::promise_type::WaitAwaiter<RealSeconds> Routine::promise_type::await_tra
 void Routine::Resume() {
   if (!handle_ || done()) return;
   auto& w = *handle_.promise().wait;
-  std::coroutine_handle<> next = w.leaf ? w.leaf : std::coroutine_handle<>(handle_);
+  coro::coroutine_handle<> next = w.leaf ? w.leaf : coro::coroutine_handle<>(handle_);
   w.kind = RoutineWait::Kind::None;
   w.leaf = nullptr;
   next.resume();

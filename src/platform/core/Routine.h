@@ -5,10 +5,19 @@
 //   Routine Blink(Image* img) {
 //     for (int i = 0; i < 3; ++i) { img->SetEnabled(!img->enabled()); co_await Seconds{0.2f}; }
 //   }
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <memory>
+
+#if __has_include(<coroutine>)
+#include <coroutine>
+namespace coro = std;
+#else
+// The browser toolchain's C++ library has coroutines only under their technical specification's
+// namespace; the compiler takes either.
+#include <experimental/coroutine>
+namespace coro = std::experimental;
+#endif
 
 /// Waits until the next frame's routine phase.
 struct NextFrame {};
@@ -26,7 +35,7 @@ struct RoutineWait {
   enum class Kind { None, NextFrame, GameTime, RealTime };
   Kind kind = Kind::None;
   double until = 0.0;
-  std::coroutine_handle<> leaf;  // the innermost suspended coroutine, resumed next
+  coro::coroutine_handle<> leaf;  // the innermost suspended coroutine, resumed next
   bool finished = false;
 };
 
@@ -34,18 +43,18 @@ class Routine {
  public:
   struct promise_type {
     std::shared_ptr<RoutineWait> wait = std::make_shared<RoutineWait>();
-    std::coroutine_handle<> continuation;  // the routine that awaits this one
+    coro::coroutine_handle<> continuation;  // the routine that awaits this one
 
-    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
-      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+      coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
         auto& p = h.promise();
         if (p.continuation) return p.continuation;
         p.wait->finished = true;
         p.wait->leaf = nullptr;
-        return std::noop_coroutine();
+        return coro::noop_coroutine();
       }
       void await_resume() noexcept {}
     };
@@ -59,7 +68,7 @@ class Routine {
       RoutineWait::Kind kind;
       double until;
       bool await_ready() const noexcept { return false; }
-      void await_suspend(std::coroutine_handle<> h) const noexcept {
+      void await_suspend(coro::coroutine_handle<> h) const noexcept {
         self->wait->kind = kind;
         self->wait->until = until;
         self->wait->leaf = h;
@@ -93,19 +102,19 @@ class Routine {
   const RoutineWait& wait() const { return *handle_.promise().wait; }
 
  private:
-  explicit Routine(std::coroutine_handle<promise_type> h) : handle_(h) {}
+  explicit Routine(coro::coroutine_handle<promise_type> h) : handle_(h) {}
   void Release() {
     if (handle_) handle_.destroy();
     handle_ = nullptr;
   }
-  std::coroutine_handle<promise_type> handle_;
+  coro::coroutine_handle<promise_type> handle_;
 };
 
 struct Routine::promise_type::SubAwaiter {
   Routine child;
   promise_type* parent;
   bool await_ready() const noexcept { return !child.handle_ || child.handle_.done(); }
-  std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+  coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
     auto& cp = child.handle_.promise();
     cp.wait = parent->wait;
     cp.continuation = h;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/core/AtomicFile.h"
+#include "platform/core/PageStorage.h"
 #include "platform/core/JsonAssetReader.h"
 #include "platform/core/Log.h"
 
@@ -118,6 +119,9 @@ bool Settings::Save() {
   }
   c.doc = std::move(onDisk);
   c.changed.clear();
+  // The store's saves say when the browser refuses its storage; the settings go along.
+  std::string refused;
+  PageStorage::Persist(refused);
   return true;
 }
 

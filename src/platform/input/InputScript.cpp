@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "platform/core/FloatText.h"
 #include "platform/core/TextFile.h"
 
 namespace {
@@ -40,7 +41,7 @@ bool ReadDecimal(std::string_view s, bool negativeAllowed, double max, double& o
   std::string_view digits = negative ? s.substr(1) : s;
   if (!IsPlainDecimal(digits)) return false;
   double v = 0.0;
-  auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+  auto [ptr, ec] = FloatText::Parse(digits.data(), digits.data() + digits.size(), v);
   if (ec != std::errc() || ptr != digits.data() + digits.size() || v > max) return false;
   out = negative ? -v : v;
   return true;

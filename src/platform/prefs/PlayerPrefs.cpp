@@ -17,7 +17,9 @@
 #include <string_view>
 
 #include "platform/core/FileKind.h"
+#include "platform/core/FloatText.h"
 #include "platform/core/Log.h"
+#include "platform/core/PageStorage.h"
 #include "platform/core/TextFile.h"
 
 namespace {
@@ -54,6 +56,8 @@ struct Store {
   bool pendingClear = false;
   // Saves that failed since the last one that committed.
   int failedSaves = 0;
+  /// Committed, but not yet kept by the browser's storage (a page only).
+  bool unpersisted = false;
 };
 
 Store& S() {
@@ -120,7 +124,13 @@ int Connect(const std::string& name, int flags, sqlite3** db) {
 
 void Configure(sqlite3* db) {
   // Both fail harmlessly on a store that is locked or read-only; it keeps its own journal mode.
+  // A page's memory file system has no shared memory for a WAL index, and the browser keeps
+  // the files as they are after each commit: there a commit leaves one whole file.
+#if defined(__EMSCRIPTEN__)
+  Exec(db, "PRAGMA journal_mode=DELETE");
+#else
   Exec(db, "PRAGMA journal_mode=WAL");
+#endif
   Exec(db, "PRAGMA synchronous=FULL");
 }
 
@@ -376,7 +386,13 @@ template <class T>
 std::optional<T> Parse(const Entry& entry, std::string& problem) {
   T value{};
   const char* end = entry.text.data() + entry.text.size();
-  auto [at, ec] = std::from_chars(entry.text.data(), end, value);
+  auto [at, ec] = [&] {
+    if constexpr (std::is_floating_point_v<T>) {
+      return FloatText::Parse(entry.text.data(), end, value);
+    } else {
+      return std::from_chars(entry.text.data(), end, value);
+    }
+  }();
   if (ec == std::errc() && at == end && !entry.text.empty()) return value;
   problem = "the stored text " + Quote(entry.text) + " is not " + KindName(entry.kind);
   return std::nullopt;
@@ -404,7 +420,7 @@ void Put(const std::string& key, Kind kind, std::string text) {
   s.pending[key] = Entry{kind, std::move(text)};
 }
 
-std::string FloatText(float value) {
+std::string StoredFloatText(float value) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(value));
   return buf;
@@ -518,12 +534,12 @@ std::optional<float> PlayerPrefs::ReadFloat(const std::string& key, std::string&
   return ReadNumber<float>(key, Kind::Float, problem);
 }
 
-void PlayerPrefs::SetFloat(const std::string& key, float value) { Put(key, Kind::Float, FloatText(value)); }
+void PlayerPrefs::SetFloat(const std::string& key, float value) { Put(key, Kind::Float, StoredFloatText(value)); }
 
 float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
   std::string problem;
   if (std::optional<float> value = ReadFloat(key, problem)) return *value;
-  return Fallback(key, problem, defaultValue, FloatText(defaultValue));
+  return Fallback(key, problem, defaultValue, StoredFloatText(defaultValue));
 }
 
 std::string PlayerPrefs::ReadString(const std::string& key, std::string& problem) {
@@ -584,19 +600,28 @@ bool PlayerPrefs::Save() {
     ReportFailedSave(*refusal);
     return false;
   }
-  auto [rc, reason] = CommitPending();
-  if (rc != SQLITE_OK) {
-    ReportFailedSave(reason);
+  if (!s.pending.empty() || s.pendingClear) {
+    auto [rc, reason] = CommitPending();
+    if (rc != SQLITE_OK) {
+      ReportFailedSave(reason);
+      return false;
+    }
+    s.pending.clear();
+    s.pendingClear = false;
+  }
+  // A commit a page's storage refuses to keep is a save that failed, and is tried again.
+  if (std::string problem; !PageStorage::Persist(problem)) {
+    s.unpersisted = true;
+    ReportFailedSave(problem);
     return false;
   }
+  s.unpersisted = false;
   if (s.failedSaves > 0) Log::Info("Preference store " + s.path + " saved again after " + std::to_string(s.failedSaves) + " failed saves.");
-  s.pending.clear();
-  s.pendingClear = false;
   s.failedSaves = 0;
   return true;
 }
 
 bool PlayerPrefs::HasUnsavedChanges() {
   const Store& s = S();
-  return !s.pending.empty() || s.pendingClear;
+  return !s.pending.empty() || s.pendingClear || s.unpersisted;
 }

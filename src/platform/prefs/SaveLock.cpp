@@ -7,9 +7,16 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/core/PageStorage.h"
+
 SaveLock::~SaveLock() { ::close(fd_); }
 
 SaveLock::Result SaveLock::Acquire(const std::string& storePath, std::unique_ptr<SaveLock>& lock, std::string& message) {
+  // A page's files are its own, so the lock that counts is the browser's, across its tabs.
+  if (PageStorage::OpenElsewhere()) {
+    message = "the game is open in another tab or window";
+    return Result::InUse;
+  }
   const std::string path = storePath + ".lock";
   // Never through a link: the lock is this folder's own file.
   const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);

@@ -1,16 +1,23 @@
 #include "platform/render/GlContext.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
-#include <epoxy/gl.h>
-#include <link.h>
 
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/render/GlApi.h"
 #include "platform/render/RenderDevice.h"
 
+#if !defined(__EMSCRIPTEN__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 namespace {
+#if defined(__EMSCRIPTEN__)
+// WebGL has no driver libraries to keep.
+void PinLoadedLibraries() {}
+#else
 // Keeps every library loaded so far (the GL driver among them) mapped until the process ends.
 // Drivers keep allocations in their globals; unloaded when the context goes, those read as
 // leaks of unknown origin to the leak checker of sanitised builds.
@@ -22,6 +29,7 @@ void PinLoadedLibraries() {
       },
       nullptr);
 }
+#endif
 }  // namespace
 
 std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options, std::string& error) {
@@ -75,7 +83,10 @@ std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options, st
   // The same game either way, but a player's bug report should say which one it ran on.
   if (!options.gles && !error.empty()) Log::Info("No desktop OpenGL 3.3 (" + error + "); rendering through OpenGL ES 3.0 instead.");
   SDL_GL_MakeCurrent(ctx->window_, ctx->context_);
+#if !defined(__EMSCRIPTEN__)
+  // A page's frames come from the browser's animation frames, which are the display's.
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+#endif
   ctx->fullscreen_ = options.fullscreen;
   // Which GL a run had belongs in its output (and tells a GLES run from a desktop one).
   auto text = [](GLenum name) {
@@ -83,7 +94,7 @@ std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options, st
     return s ? std::string(reinterpret_cast<const char*>(s)) : std::string("unknown");
   };
   // A desktop version string is the bare number, a GLES one starts "OpenGL ES".
-  Log::Info(std::string("Rendering with ") + (epoxy_is_desktop_gl() ? "OpenGL " : "") + text(GL_VERSION) + " (" +
+  Log::Info(std::string("Rendering with ") + (GlIsDesktop() ? "OpenGL " : "") + text(GL_VERSION) + " (" +
             text(GL_RENDERER) + ")");
   ctx->device_ = std::make_unique<RenderDevice>();
   error.clear();

@@ -1,6 +1,6 @@
 #include "platform/render/GlProgram.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 #include "platform/core/Log.h"
 #include "platform/render/Shader.h"

@@ -1,6 +1,6 @@
 #include "platform/render/GpuResources.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 GpuMesh::GpuMesh(std::shared_ptr<bool> deviceAlive, uint64_t deviceSerial)
     : alive_(std::move(deviceAlive)), serial_(deviceSerial) {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
@@ -30,7 +30,7 @@ GLint FilterOf(const Texture2D& t) {
 }
 }  // namespace
 
-RenderDevice::RenderDevice() : gles_(!epoxy_is_desktop_gl()), alive_(std::make_shared<bool>(true)), serial_(g_nextSerial++) {
+RenderDevice::RenderDevice() : gles_(!GlIsDesktop()), alive_(std::make_shared<bool>(true)), serial_(g_nextSerial++) {
   g_current = this;
   shaders_ = std::make_unique<ShaderCache>(gles_);
   scene_ = std::make_unique<SceneRenderer>(*this);

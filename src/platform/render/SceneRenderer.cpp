@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/GameObject.h"
@@ -307,11 +307,16 @@ void SceneRenderer::DrawInstanced(const std::vector<DrawItem>& items, size_t fir
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
     start = 0;
   }
+#if defined(__EMSCRIPTEN__)
+  // WebGL maps no buffers: the same bytes go in by a copy.
+  glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(start), static_cast<GLsizeiptr>(bytes), instanceData_.data());
+#else
   void* region = glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(start), static_cast<GLsizeiptr>(bytes),
                                   GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
   if (!region) return;
   std::memcpy(region, instanceData_.data(), bytes);
   glUnmapBuffer(GL_ARRAY_BUFFER);
+#endif
   instanceUsed_ = start + bytes;
   streamedLocations_.clear();
   auto stream = [&](int location, int floats, size_t offset) {

@@ -1,6 +1,6 @@
 #include "platform/render/ShadowMap.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Transform.h"

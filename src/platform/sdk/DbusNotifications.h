@@ -32,5 +32,6 @@ class DbusNotifications {
 
  private:
   explicit DbusNotifications(DBusConnection* connection) : connection_(connection) {}
-  DBusConnection* connection_;
+  // The browser's stand-in never connects.
+  [[maybe_unused]] DBusConnection* connection_;
 };

@@ -8,6 +8,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/Threads.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/sdk/DbusNotifications.h"
 
@@ -150,6 +151,13 @@ void DesktopNotifications::Show(const Scheduled& n) {
 }
 
 void DesktopNotifications::StartWorker() {
+  if constexpr (!Threads::kAvailable) {
+    // Nothing runs while a page is closed or hidden, so a reminder could never fall due.
+    static bool told = false;
+    if (!told) Log::Info("Reminders cannot be scheduled here (nothing runs while the page is closed): none will be shown.");
+    told = true;
+    return;
+  }
   stop_ = false;
   worker_ = std::thread([this] {
     std::unique_lock lock(mutex_);

@@ -15,6 +15,7 @@
 #include "platform/core/FileKind.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Threads.h"
 
 namespace {
 // The offset just past the last newline of the open file: where its last whole line ends.
@@ -34,7 +35,13 @@ off_t EndOfLastLine(int fd, off_t size) {
 }
 }  // namespace
 
-EventLog::EventLog(std::string path, uintmax_t maxBytes) : path_(std::move(path)), maxBytes_(maxBytes), worker_([this] { Run(); }) {}
+EventLog::EventLog(std::string path, uintmax_t maxBytes) : path_(std::move(path)), maxBytes_(maxBytes) {
+  if constexpr (Threads::kAvailable) {
+    worker_ = std::thread([this] { Run(); });
+  } else {
+    opened_ = Open();
+  }
+}
 
 EventLog::~EventLog() {
   {
@@ -42,7 +49,7 @@ EventLog::~EventLog() {
     stopping_ = true;
   }
   wake_.notify_one();
-  worker_.join();
+  if (worker_.joinable()) worker_.join();
   if (fd_ >= 0) close(fd_);
 }
 
@@ -69,6 +76,11 @@ void EventLog::Write(std::string_view service, std::string_view event, const Eve
   line["parameters"] = std::move(values);
   // Text that is not UTF-8 is replaced, never allowed to break the line.
   std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+  if constexpr (!Threads::kAvailable) {
+    // In memory until the page's storage is written: as quick as queueing it.
+    if (opened_) Append(text);
+    return;
+  }
   {
     std::lock_guard lock(mutex_);
     queue_.push_back(std::move(text));

@@ -59,6 +59,8 @@ class EventLog {
 
   // The worker's own.
   int fd_ = -1;
+  /// The file is open for appending (threadless builds, which write at once).
+  bool opened_ = false;
   uintmax_t size_ = 0;
 
   std::thread worker_;

@@ -5,6 +5,7 @@
 
 #include "platform/core/JsonAssetReader.h"
 #include "platform/core/Log.h"
+#include "platform/core/Threads.h"
 #include "platform/core/Ref.h"
 #include "platform/core/WorkQueue.h"
 #include "platform/sdk/EventLog.h"
@@ -110,14 +111,20 @@ void LocalAnalytics::FetchAsync(double cacheExpirationSeconds, std::function<voi
   // One fetch at a time: the one before has posted its result, or is about to.
   if (fetch_.joinable()) fetch_.join();
   info_.lastFetchStatus = LastFetchStatus::Pending;
-  fetch_ = std::thread([self = Ref<LocalAnalytics>(this), file = configFile, done = std::move(done)]() mutable {
+  auto fetch = [self = Ref<LocalAnalytics>(this), file = configFile, done = std::move(done)]() mutable {
     Fetched fetched = Read(file, std::time(nullptr));
     WorkQueue::Main().Post([self, fetched = std::move(fetched), done = std::move(done)]() mutable {
       if (!self) return;
       self->Take(std::move(fetched));
       if (done) done();
     });
-  });
+  };
+  // A small local file: without threads it is read at once, its result still posted.
+  if constexpr (Threads::kAvailable) {
+    fetch_ = std::thread(std::move(fetch));
+  } else {
+    fetch();
+  }
 }
 
 void LocalAnalytics::Take(Fetched fetched) {

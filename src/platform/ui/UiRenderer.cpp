@@ -1,7 +1,7 @@
 #include "platform/ui/UiRenderer.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 #include <string>
 #include <vector>
@@ -92,7 +92,7 @@ bool UiRenderer::CreateGpu() {
   if (program_) return true;
   // GLES in high precision, as every GLES 3.0 fragment stage has it: at medium precision the
   // glyphs' distance-field edges come out visibly unlike the desktop's.
-  std::string preamble = epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
+  std::string preamble = GlIsDesktop() ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
   GLuint vs = Compile(GL_VERTEX_SHADER, preamble + kVertex);
   GLuint fs = Compile(GL_FRAGMENT_SHADER, preamble + kFragment);
   if (!vs || !fs) return false;
