@@ -151,6 +151,10 @@ std::unique_ptr<SdlApplication> SdlApplication::Open(const AppOptions& options, 
   }
   GlContextOptions o;
 #if defined(__EMSCRIPTEN__)
+  // The page draws at the device's pixel ratio up to this cap (index.html reads it), which
+  // keeps the frame rate of a phone with a dense screen.
+  const float cap = Settings::GetFloat("window.maxPixelRatio", 2.0f, 1.0f, 4.0f);
+  EM_ASM({ Module.runawayPixelRatioCap = $0; }, static_cast<double>(cap));
   // The page's canvas: as large as the page lays it out, following it, on WebGL 2.
   double cssW = 0.0, cssH = 0.0;
   emscripten_get_element_css_size("#canvas", &cssW, &cssH);
@@ -313,6 +317,11 @@ void SdlApplication::Handle(const SDL_Event& e, FrameDriver& driver) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
+      // A phone's page plays with one finger: the first one down, until it is lifted (or its
+      // touch cancelled, which SDL gives as a lift).
+      const long long finger = static_cast<long long>(e.tfinger.fingerId);
+      if (kFirstFingerOnly && !fingers_.empty() && !fingers_.count(finger)) break;
+      if (kFirstFingerOnly && fingers_.empty() && e.type != SDL_FINGERDOWN) break;
       x = e.tfinger.x * static_cast<float>(drawableW_) - static_cast<float>(Screen::originX());
       y = (1.0f - e.tfinger.y) * static_cast<float>(drawableH_) - static_cast<float>(Screen::originY());
       int id = FingerId(static_cast<long long>(e.tfinger.fingerId));
@@ -371,6 +380,19 @@ void SdlApplication::Handle(const SDL_Event& e, FrameDriver& driver) {
           NoteWindowPlace();
           break;
         case SDL_WINDOWEVENT_MOVED: NoteWindowPlace(); break;
+        // A page hidden (another tab, the phone's home screen) is as a minimised window.
+        case SDL_WINDOWEVENT_HIDDEN:
+          if (!kBlockingLoop && !minimized_) {
+            minimized_ = true;
+            Engine::Current().SendApplicationPause(true);
+          }
+          break;
+        case SDL_WINDOWEVENT_SHOWN:
+          if (!kBlockingLoop && minimized_) {
+            minimized_ = false;
+            Engine::Current().SendApplicationPause(false);
+          }
+          break;
         default: break;
       }
       break;

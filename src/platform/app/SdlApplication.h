@@ -51,6 +51,8 @@ class SdlApplication {
 #else
   static constexpr bool kBlockingLoop = true;
 #endif
+  /// A page takes the first finger alone; a desktop's touch screen passes every touch on.
+  static constexpr bool kFirstFingerOnly = !kBlockingLoop;
   SdlApplication(const AppOptions& options, std::unique_ptr<GlContext> context);
   void Begin(Engine& engine, std::optional<InputScript> script);
   /// One frame: the steps its time holds, then the picture; false once the run is over.
