@@ -12,7 +12,7 @@ set_target_properties(runaway PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${RUNAWAY_PAGE
 set(page_pre ${PROJECT_SOURCE_DIR}/web/runaway-pre.js)
 target_link_options(runaway PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=1048576
-  -lidbfs.js --pre-js ${page_pre} -sEXPORTED_RUNTIME_METHODS=ccall
+  -lidbfs.js --pre-js ${page_pre} -sEXPORTED_RUNTIME_METHODS=ccall,FS
   # SDL's browser audio calls these from its inline JavaScript, which the linker does not see
   # (a file, as their names start with a $ that no shell must read).
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/web/library-functions.json

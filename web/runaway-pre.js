@@ -9,7 +9,20 @@
   const VALUE_FLAGS = ['layout', 'seed', 'levels', 'frames', 'fps', 'frame-jitter', 'log-level'];
   const SWITCHES = ['autoplay', 'quiet', 'no-pause-on-blur'];
   const args = [];
-  for (const [name, value] of new URLSearchParams(location.search)) {
+  const params = new URLSearchParams(location.search);
+  // A save of its own, kept like the player's: for runs of the bot or of tests that must not
+  // touch the player's progress but must survive a reload.
+  const save = params.get('save');
+  if (save !== null) {
+    if (/^[a-z0-9-]{1,32}$/.test(save)) {
+      args.push('--data-dir=' + HOME + '/saves/' + save);
+    } else {
+      console.warn('runaway: ?save= takes a name of 1 to 32 small letters, digits and dashes; "' + save + '" is ignored');
+    }
+  }
+  // The desktop's --screenshot: step N drawn as it is, read back into this file of the page's.
+  if (params.get('screenshot') === '1') args.push('--screenshot=/tmp/runaway-screenshot.png');
+  for (const [name, value] of params) {
     if (VALUE_FLAGS.includes(name)) {
       args.push('--' + name + '=' + value);
     } else if (SWITCHES.includes(name) && value !== '0') {
@@ -30,6 +43,7 @@
   Module.runawayStorageProblem = null;
   let syncing = false;
   let again = false;
+  let waiting = [];
   function persist() {
     if (syncing) {
       again = true;
@@ -38,6 +52,10 @@
     syncing = true;
     FS.syncfs(false, function (error) {
       syncing = false;
+      if (!again) {
+        waiting.forEach(function (resolve) { resolve(); });
+        waiting = [];
+      }
       const problem = error ? describe(error) : null;
       if (problem !== Module.runawayStorageProblem) {
         Module.runawayStorageProblem = problem;
@@ -51,6 +69,11 @@
   }
   // Written through after every commit; and when the page is hidden or left, for the log.
   Module.runawayPersist = persist;
+  // Resolves once everything written so far is in the browser's storage (or was refused).
+  Module.runawaySettled = function () {
+    if (!syncing) return Promise.resolve();
+    return new Promise(function (resolve) { waiting.push(resolve); });
+  };
   addEventListener('pagehide', persist);
   document.addEventListener('visibilitychange', function () {
     if (document.visibilityState === 'hidden') persist();
@@ -89,7 +112,7 @@
     } catch (e) {
       Module.runawayReport = null;
     }
-    dispatchEvent(new CustomEvent('runaway-ended', { detail: { code: code, report: Module.runawayReport } }));
     persist();
+    dispatchEvent(new CustomEvent('runaway-ended', { detail: { code: code, report: Module.runawayReport } }));
   };
 })();

@@ -48,4 +48,10 @@ void ProgressReport::OnApplicationQuit() {
       {"isSoundOpen", LevelData::isSoundOpen},
       {"fillBarAmount", LevelData::fillBarAmount},
   };
+  // Where the run left the runner's body (which steering moves across the road): what a drag
+  // did, for tests that steer it.
+  if (GameManager* gm = GameManager::Instance(); gm && gm->playerController && gm->playerController->player) {
+    const Vector3 at = gm->playerController->player->position();
+    RunReport::Data()["runnerAt"] = {at.x, at.y, at.z};
+  }
 }

@@ -13,6 +13,7 @@
 #include <emscripten/html5.h>
 #endif
 
+#include "platform/app/BrowserPage.h"
 #include "platform/app/FrameDriver.h"
 #include "platform/app/FramePacing.h"
 #include "platform/app/StepClock.h"
@@ -383,12 +384,14 @@ void SdlApplication::Handle(const SDL_Event& e, FrameDriver& driver) {
         // A page hidden (another tab, the phone's home screen) is as a minimised window.
         case SDL_WINDOWEVENT_HIDDEN:
           if (!kBlockingLoop && !minimized_) {
+            Log::Info("The page is hidden: the game and its sound are paused.");
             minimized_ = true;
             Engine::Current().SendApplicationPause(true);
           }
           break;
         case SDL_WINDOWEVENT_SHOWN:
           if (!kBlockingLoop && minimized_) {
+            Log::Info("The page is shown again: the game goes on.");
             minimized_ = false;
             Engine::Current().SendApplicationPause(false);
           }
@@ -519,6 +522,9 @@ bool SdlApplication::Frame() {
   l.workEnd = Clock::now();
   if (frames_ > 0) RunReport::AddFrameInterval(elapsed * 1000.0);
   ++frames_;
+#if defined(__EMSCRIPTEN__)
+  BrowserPage::FrameDrawn(frames_, driver.stepsRun());
+#endif
   return !driver.Finished() && !closed_;
 }
 

@@ -1,0 +1,257 @@
+// The browser build's tests, in Debian's Chromium through playwright-core, at a phone's size
+// (390 × 844, touch, device pixel ratio 3). Each test has a fresh browser profile; the page is
+// served by scripts/web-serve.py. Prints ctest-like lines, so scripts/test counts them.
+//   node tests/web/run.mjs [--page build/web] [--native build/release/runaway] [-R PATTERN]
+import { spawn, spawnSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { compareGrids, decodePng, gridOf, variety } from './pixels.mjs';
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const option = (name, fallback) => {
+  const at = process.argv.indexOf(name);
+  return at > 0 ? process.argv[at + 1] : fallback;
+};
+const pageDir = path.resolve(option('--page', path.join(root, 'build/web')));
+const native = path.resolve(option('--native', path.join(root, 'build/release/runaway')));
+const only = new RegExp(option('-R', '.'));
+// A level's run in a software-rendered page is slower than real time on a busy machine; these
+// are limits on a hang, not on speed.
+const HANG_MS = 10 * 60 * 1000;
+
+function findChromium() {
+  for (const candidate of [process.env.RUNAWAY_CHROMIUM, 'chromium', 'chromium-browser']) {
+    if (!candidate) continue;
+    const found = spawnSync('sh', ['-c', `command -v "${candidate}"`], { encoding: 'utf8' }).stdout.trim();
+    if (found) return found;
+  }
+  throw new Error('no chromium on PATH (install Debian\'s chromium, or set RUNAWAY_CHROMIUM)');
+}
+
+function serve() {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', [path.join(root, 'scripts/web-serve.py'), '--port', '0', pageDir], {
+      env: { ...process.env, RUNAWAY_SERVE_QUIET: '1' },
+      stdio: ['ignore', 'pipe', 'inherit'],
+    });
+    let out = '';
+    server.stdout.on('data', (chunk) => {
+      out += chunk;
+      const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(out);
+      if (m) resolve({ server, base: m[0] });
+    });
+    server.on('exit', (code) => reject(new Error(`the page server stopped (${code})`)));
+  });
+}
+
+// One page of the game in a fresh profile, its console kept.
+async function openGame(browser, base, query, { init } = {}) {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  if (init) await context.addInitScript(init);
+  const page = await context.newPage();
+  const game = { context, page, lines: [], errors: [] };
+  page.on('console', (m) => {
+    game.lines.push(m.text());
+    if (m.type() === 'error') game.errors.push(m.text());
+  });
+  page.on('pageerror', (e) => game.errors.push(String(e)));
+  await page.goto(base + query);
+  return game;
+}
+
+const waitFor = (page, test, arg) => page.waitForFunction(test, arg, { timeout: HANG_MS, polling: 100 });
+const steps = (page) => page.evaluate(() => window.Module.runawaySteps || 0);
+const untilSteps = (page, n) => waitFor(page, (k) => (window.Module.runawaySteps || 0) >= k, n);
+const ended = async (page) => {
+  await waitFor(page, () => window.Module.runawayExitCode !== undefined);
+  await page.evaluate(() => window.Module.runawaySettled());
+  return page.evaluate(() => ({ code: window.Module.runawayExitCode, report: window.Module.runawayReport }));
+};
+const untilLine = (game, pattern) => new Promise((resolve, reject) => {
+  const started = Date.now();
+  const look = () => {
+    const line = game.lines.find((l) => pattern.test(l));
+    if (line) return resolve(line);
+    if (Date.now() - started > HANG_MS) return reject(new Error(`no line ${pattern} in ${game.lines.length} lines`));
+    setTimeout(look, 100);
+  };
+  look();
+});
+
+// A touch session over the page through the DevTools protocol: fingers down, moved, lifted.
+async function touches(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const send = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points.map(([x, y, id]) => ({ x, y, id })) });
+  return { start: (p) => send('touchStart', p), move: (p) => send('touchMove', p), end: () => send('touchEnd', []) };
+}
+
+function check(condition, what) {
+  if (!condition) throw new Error(what);
+}
+
+const tests = {
+  // The page loads clean and its first frame is the desktop's first frame of the same layout.
+  async FirstFrame({ browser, base }) {
+    // Step 30 of the start pose, drawn as it is by both builds (--screenshot).
+    const game = await openGame(browser, base, '?layout=0&seed=1&frames=30&screenshot=1');
+    const { code } = await ended(game.page);
+    check(code === 0, `exit code ${code}`);
+    const bytes = await game.page.evaluate(() => Array.from(window.Module.FS.readFile('/tmp/runaway-screenshot.png')));
+    const shot = decodePng(Buffer.from(bytes));
+    check(variety(shot) > 20, 'the first frame is blank (its pixels hardly vary)');
+    const folder = mkdtempSync(path.join(tmpdir(), 'runaway-web-'));
+    try {
+      const png = path.join(folder, 'desktop.png');
+      const run = spawnSync(native, ['--layout', '0', '--seed', '1', '--frames', '30', '--window', '390x844', '--screenshot', png, '--data-dir', folder],
+        { env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy' }, encoding: 'utf8' });
+      check(run.status === 0, `the desktop build's screenshot failed: ${run.stderr}`);
+      const difference = compareGrids(gridOf(shot), gridOf(decodePng(readFileSync(png))));
+      check(difference < 28, `the page's first frame differs from the desktop's by ${difference.toFixed(1)} (of 255) on average`);
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+    }
+    check(game.errors.length === 0, `console errors: ${game.errors.join(' | ')}`);
+    await game.context.close();
+  },
+
+  // A drag of the first finger steers; a second finger's drag does nothing.
+  async TouchSteers({ browser, base }) {
+    // The first finger is held from step 30 to step 330 in every run; `during` adds to that.
+    const runWith = async (during) => {
+      const game = await openGame(browser, base, '?layout=0&seed=1&frames=600');
+      await untilSteps(game.page, 30);
+      const t = await touches(game.page);
+      await t.start([[195, 600, 1]]);
+      await during(t, game.page);
+      await untilSteps(game.page, 330);
+      await t.end();
+      const { report } = await ended(game.page);
+      await game.context.close();
+      return report.runnerAt[0];
+    };
+    // Moves of one point across the screen, one a step, while the hold lasts.
+    const sweep = async (page, from, to, points) => {
+      const by = from < to ? 10 : -10;
+      for (let x = from; (by > 0 ? x <= to : x >= to) && (await steps(page)) < 250; x += by) {
+        await points(x);
+        await untilSteps(page, (await steps(page)) + 1);
+      }
+    };
+    const straight = await runWith(async () => {});
+    const steered = await runWith((t, page) => sweep(page, 195, 45, (x) => t.move([[x, 600, 1]])));
+    const second = await runWith(async (t, page) => {
+      await t.start([[195, 600, 1], [100, 500, 2]]);
+      await sweep(page, 100, 370, (x) => t.move([[195, 600, 1], [x, 500, 2]]));
+    });
+    check(straight - steered > 1.0, `a drag to the left moved the runner ${(straight - steered).toFixed(2)} m (x ${straight} → ${steered})`);
+    check(Math.abs(second - straight) < 0.3, `a second finger's drag moved the runner ${(second - straight).toFixed(2)} m`);
+  },
+
+  // The bot wins level 1 on a save of its own and claims; a reload finds the level, the coins
+  // and the skin bar as the run left them.
+  async ProgressSurvivesReload({ browser, base }) {
+    const game = await openGame(browser, base, '?autoplay=1&levels=1&seed=1&save=reload');
+    const first = await ended(game.page);
+    check(first.code === 0, `exit code ${first.code}`);
+    check(first.report.results.some((r) => r.result === 'Success' && r.level === 1), `level 1 not won: ${JSON.stringify(first.report.results)}`);
+    const before = first.report.progress;
+    check(before.playerCoinCount > 0, `no coins credited: ${JSON.stringify(before)}`);
+    check(game.lines.some((l) => /Progress saved: level 2, \d+ coins/.test(l)), 'no save of level 2');
+    await game.page.goto(base + '?frames=30&save=reload');
+    const again = await ended(game.page);
+    const after = again.report.progress;
+    for (const key of ['uILevelIndex', 'currentLevelIndex', 'playerCoinCount', 'fillBarAmount', 'skinStates']) {
+      check(JSON.stringify(after[key]) === JSON.stringify(before[key]), `${key}: ${JSON.stringify(before[key])} before the reload, ${JSON.stringify(after[key])} after`);
+    }
+    check(game.errors.length === 0, `console errors: ${game.errors.join(' | ')}`);
+    await game.context.close();
+  },
+
+  // Storage the browser refuses: the toast and the log say so, and the game plays on.
+  async StorageRefused({ browser, base }) {
+    const refuse = () => {
+      Object.defineProperty(window, 'indexedDB', { get() { throw new DOMException('storage is blocked', 'SecurityError'); } });
+    };
+    const game = await openGame(browser, base, '?autoplay=1&levels=1&seed=1&save=refused&log-level=debug', { init: refuse });
+    const { code, report } = await ended(game.page);
+    check(code === 0, `exit code ${code}`);
+    check(report.results.some((r) => r.result === 'Success'), 'the level was not played to its end');
+    await untilLine(game, /Progress not saved yet .*storage refused/);
+    await untilLine(game, /Toast: PROGRESS NOT SAVED!/);
+    await game.context.close();
+  },
+
+  // A hidden page stops the game and its sound, and goes on where it was when shown.
+  async HiddenPagePauses({ browser, base }) {
+    const game = await openGame(browser, base, '?layout=0&seed=1&frames=100000');
+    await untilSteps(game.page, 60);
+    const other = await game.context.newPage();
+    await other.bringToFront();
+    await untilLine(game, /The page is hidden: the game and its sound are paused/);
+    const hidden = await steps(game.page);
+    await other.waitForTimeout(1500);  // time for steps that must not come
+    check(await steps(game.page) === hidden, 'the game stepped while hidden');
+    await game.page.bringToFront();
+    await untilLine(game, /The page is shown again/);
+    await untilSteps(game.page, hidden + 30);
+    await game.context.close();
+  },
+
+  // Once played, the page plays offline: the service worker serves every file.
+  async OfflineAfterFirstVisit({ browser, base }) {
+    const game = await openGame(browser, base, '?layout=0&seed=1&frames=30');
+    await ended(game.page);
+    await game.page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.ready;
+      const files = await caches.open((await caches.keys()).find((n) => n.startsWith('runaway-')));
+      if (!registration.active || (await files.keys()).length < 5) throw new Error('nothing cached');
+    });
+    await game.context.setOffline(true);
+    await game.page.reload();
+    const { code } = await ended(game.page);
+    check(code === 0, `offline exit code ${code}`);
+    await game.context.close();
+  },
+};
+
+async function main() {
+  const chosen = Object.keys(tests).filter((name) => only.test(name));
+  const browser = await chromium.launch({
+    executablePath: findChromium(),
+    // WebGL 2 from the software renderer: the CI machines have no GPU.
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking', '--disable-component-update', '--no-first-run'],
+  });
+  const { server, base } = await serve();
+  let failures = 0;
+  let n = 0;
+  for (const name of chosen) {
+    const started = Date.now();
+    let error = null;
+    try {
+      await tests[name]({ browser, base });
+    } catch (e) {
+      error = e;
+    }
+    const seconds = ((Date.now() - started) / 1000).toFixed(2);
+    n += 1;
+    const label = `web.${name} `.padEnd(50, '.');
+    console.log(`${n}/${chosen.length} Test #${n}: ${label}   ${error ? '***Failed' : 'Passed'}   ${seconds} sec`);
+    if (error) {
+      failures += 1;
+      console.log(`    ${error.stack || error}`);
+    }
+  }
+  server.kill();
+  await browser.close();
+  const percent = chosen.length ? Math.round((100 * (chosen.length - failures)) / chosen.length) : 100;
+  console.log(`\n${percent}% tests passed, ${failures} tests failed out of ${chosen.length}`);
+  process.exit(failures ? 1 : 0);
+}
+
+main().catch((e) => {
+  console.error(e.stack || String(e));
+  process.exit(1);
+});
