@@ -353,6 +353,9 @@ void LevelScene::Build(SceneSteps& steps) {
     auto* watch = GameObject::Create("KnockOutWatch", b->root)->AddComponent<ChaserKnockOutWatch>();
     for (Agent* agent : b->chasers) watch->agents.emplace_back(agent);
     Ref<CameraRig> rig = b->runner.cameraRig;
+    if (rig) {
+      for (Agent* agent : b->chasers) rig->chasers.emplace_back(agent->transform());
+    }
     watch->onKnockedOut = [rig](const Vector3& at) {
       if (rig) rig->LookBack(at.z);
     };
