@@ -46,9 +46,12 @@ class ScreenSoundTest : public TempStore {
     RunReport::Reset();
     MainScene::Register();
     PlayerPrefs::SetInt(RatingDialog::kRejectedKey, 1);
+    // The event log goes beside the save, not into the folder the test runs in.
+    Application::SetPersistentDataPath(dir.c_str());
   }
   void TearDown() override {
     FrameDriver::SetInputSource(nullptr);
+    Application::SetPersistentDataPath(".");
     TempStore::TearDown();
   }
 

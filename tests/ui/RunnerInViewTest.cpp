@@ -1,6 +1,7 @@
-// What a player sees after a real catch, in the real main scene, headless, on a phone, a tablet
-// and a tall phone: the CAUGHT! banner shows and is gone before the failure panel comes in, and
-// the panel's buttons, once popped in, leave the fallen runner in view.
+// What covers the runner, in the real main scene, headless, on a phone, a tablet and a tall
+// phone: on the first screen the hint leaves the runner in view; after a real catch the CAUGHT!
+// banner shows and is gone before the failure panel comes in, and the panel's buttons, once
+// popped in, leave the fallen runner in view.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,6 +33,8 @@
 namespace {
 // A layout whose chasers catch a runner that never steers, soon after the start.
 constexpr int kCatchingLayout = 4;
+// The first screen is looked at once the camera has settled in its start pose [Units: frames].
+constexpr int kSettleFrames = 120;
 
 struct Size {
   int width, height;
@@ -62,7 +65,7 @@ std::string Describe(const Rect& r) {
   return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ") " + std::to_string(r.width) + " x " + std::to_string(r.height);
 }
 
-class LossScreenTest : public TempStore {
+class RunnerInViewTest : public TempStore {
  protected:
   void SetUp() override {
     TempStore::SetUp();
@@ -70,28 +73,38 @@ class LossScreenTest : public TempStore {
     RunReport::Reset();
     MainScene::Register();
     PlayerPrefs::SetInt(RatingDialog::kRejectedKey, 1);
+    // The event log goes beside the save, not into the folder the test runs in.
+    Application::SetPersistentDataPath(dir.c_str());
     MainScene::chosenLayout = kCatchingLayout;
   }
   void TearDown() override {
     MainScene::chosenLayout = -1;
     FrameDriver::SetInputSource(nullptr);
     Screen::SetSize(1080, 1920);
+    Application::SetPersistentDataPath(".");
     TempStore::TearDown();
   }
 };
 }  // namespace
 
-TEST_F(LossScreenTest, TheBannerLeavesBeforeThePanelAndTheButtonsLeaveTheRunnerInView) {
+TEST_F(RunnerInViewTest, TheHintTheBannerAndTheFailurePanelLeaveTheRunnerInView) {
   for (const Size size : {Size{1080, 1920}, Size{768, 1024}, Size{1080, 2340}}) {
     SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
     Screen::SetSize(size.width, size.height);
     Random::InitState(1);
     bool tapped = false, lifted = false, bannerSeen = false, bannerOverPanel = false, checked = false;
+    int readyFrames = 0;
     FrameDriver::SetInputSource([&] {
       GameManager* gm = GameManager::Instance();
       UIManager* ui = UIManager::Instance();
       if (!gm || !ui || !gm->playerController) return;
-      if (!tapped && gm->gameStates == GameStates::Play) {
+      if (!tapped && gm->gameStates == GameStates::Play && ++readyFrames >= kSettleFrames) {
+        const Rect runner = RunnerOnScreen(*gm->playerController, *Camera::main());
+        for (RectTransform* part : ui->tutorialPanel->GetComponentsInChildren<RectTransform>()) {
+          if (part->gameObject() == ui->tutorialPanel) continue;
+          EXPECT_FALSE(Overlap(runner, part->screenRect())) << "the hint's " << part->gameObject()->name() << " at " << Describe(part->screenRect())
+                                                            << " covers the runner at " << Describe(runner);
+        }
         Input::PointerDown(size.width * 0.5f, size.height * 0.4f);
         tapped = true;
         return;
