@@ -208,8 +208,8 @@ void AddFace(PartBuilder& p, Transform* head, const RunnerSkins::Look& look) {
     const char* s = side < 0.0f ? "L" : "R";
     p.Box(std::string("EyeWhite") + s, head, {0.08f, 0.08f, 0.02f}, {0.068f * side, 0.185f, 0.172f}, white);
     p.Box(std::string("Eye") + s, head, {0.045f, 0.055f, 0.02f}, {0.062f * side, 0.18f, 0.182f}, look.eyes);
-    p.Box(std::string("Brow") + s, head, {0.09f, 0.026f, 0.02f}, {0.07f * side, 0.24f, 0.162f}, brow, {0.0f, 0.0f, -12.0f * side});
-    p.Box(std::string("MouthCorner") + s, head, {0.032f, 0.022f, 0.02f}, {0.05f * side, 0.112f, 0.17f}, mouth, {0.0f, 0.0f, 30.0f * side});
+    p.Box(std::string("Brow") + s, head, {0.09f, 0.026f, 0.02f}, {0.07f * side, 0.24f, 0.162f}, brow, {0.0f, 0.0f, -10.0f * side});
+    p.Box(std::string("MouthCorner") + s, head, {0.032f, 0.022f, 0.02f}, {0.046f * side, 0.108f, 0.171f}, mouth, {0.0f, 0.0f, 30.0f * side});
   }
   p.Box("Mouth", head, {0.075f, 0.024f, 0.02f}, {0.0f, 0.1f, 0.175f}, mouth);
 }
