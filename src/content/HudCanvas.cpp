@@ -186,7 +186,8 @@ void BuildWardrobeButton(UIManager& ui, Transform* canvas) {
 }
 
 void BuildTutorial(UIManager& ui, Transform* canvas) {
-  RectTransform* panel = RectTransform::CreateAnchored("Tutorial", canvas, {0.5f, 0.24f}, Vector2::zero(), {900, 320});
+  // Under the runner's feet, which stand at about a quarter of the screen's height.
+  RectTransform* panel = RectTransform::CreateAnchored("Tutorial", canvas, {0.5f, 0.11f}, Vector2::zero(), {900, 320});
   ui.tutorialPanel = panel->gameObject();
   RectTransform* hint = RectTransform::CreateAnchored("Hint", panel->transform(), {0.5f, 1}, {0, -40}, {900, 100});
   CanvasWidgets::AddText(hint, "HOLD & DRAG TO RUN", 64);

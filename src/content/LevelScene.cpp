@@ -12,12 +12,14 @@
 #include "chasers/ChaserWakeZones.h"
 #include "content/HudArt.h"
 #include "content/LevelAtmosphere.h"
+#include "content/WardrobeArt.h"
 #include "content/chasers/ChaserModelSet.h"
 #include "content/chasers/ChaserPrefab.h"
 #include "content/course/BombPrefab.h"
 #include "content/course/CloudPrefab.h"
 #include "content/course/FinishLinePrefab.h"
 #include "content/course/GapTilePrefab.h"
+#include "content/course/GroupLook.h"
 #include "content/course/KeyPrefab.h"
 #include "content/course/PlatformTilePrefab.h"
 #include "content/course/TrapPrefabs.h"
@@ -96,6 +98,7 @@ struct LevelBuild {
 };
 
 void BuildEnvironment(LevelBuild& b) {
+  const GroupLook& look = GroupLook::ForLevel(LevelData::uILevelIndex);
   RenderSettings::fogStartDistance = 35.0f;
   RenderSettings::fogEndDistance = 120.0f;
 
@@ -110,11 +113,11 @@ void BuildEnvironment(LevelBuild& b) {
   ground->transform()->SetPosition({0, -0.02f, 250.0f});
   auto* r = ground->AddComponent<MeshRenderer>();
   r->mesh = Primitives::Plane(300, 700);
-  r->sharedMaterial = b.parts.Flat(Color::FromBytes(125, 205, 140));
+  r->sharedMaterial = b.parts.Flat(look.ground);
   r->shadowCastingMode = ShadowCastingMode::Off;
 
   // The course's shadow on the grass: a long dark strip under the tiles.
-  b.parts.Box("CourseShade", b.root, {6.6f, 0.02f, 480.0f}, {0, 0.0f, 236.0f}, Color::FromBytes(95, 170, 115));
+  b.parts.Box("CourseShade", b.root, {6.6f, 0.02f, 480.0f}, {0, 0.0f, 236.0f}, look.courseShade);
 
   // Behind the start, where the menu camera looks: the run-up of the course and a skyline.
   b.parts.Box("StartPad", b.root, {6.0f, 1.0f, 16.0f}, {0, LevelScene::kPlatformHeight - 0.5f, -8.0f}, Color::FromBytes(200, 204, 214));
@@ -143,6 +146,19 @@ void BuildEnvironment(LevelBuild& b) {
   }
 }
 
+// The group's edge round a roof, drawn only: a chaser walks the roof's own collider.
+void AddRoofEdge(LevelBuild& b, Transform* roof, const GroupLook& look) {
+  constexpr float kEdge = 0.3f;
+  if (look.roofEdge == GroupLook::RoofEdge::Lip) {
+    b.parts.Box("RoofLip", roof, {kBuildingWidth + 0.3f, kEdge, kBuildingDepth + 0.3f}, {0, -kRoofThickness - kEdge * 0.5f, 0}, look.awning);
+  } else if (look.roofEdge == GroupLook::RoofEdge::Battlements) {
+    for (int i = 0; i < 5; ++i) {
+      const float x = (static_cast<float>(i) - 2.0f) * (kBuildingWidth - 0.6f) / 4.0f;
+      b.parts.Box("Merlon", roof, {0.6f, 0.5f, 0.3f}, {x, 0.25f, kBuildingDepth * 0.5f - 0.15f}, look.roofTrim);
+    }
+  }
+}
+
 // A block beside the course, its front at the root (facing local +z) and its body behind.
 // Child 0 is the street level (door and awning), child 1 the roof with the body hanging under
 // it, so moving the roof changes the building's height.
@@ -150,13 +166,14 @@ void BuildBuilding(LevelBuild& b, Transform* pool, int index) {
   static const std::array<Color, 6> kWalls{Color::FromBytes(255, 178, 120), Color::FromBytes(140, 200, 255), Color::FromBytes(255, 150, 170),
                                            Color::FromBytes(170, 230, 160), Color::FromBytes(210, 180, 255), Color::FromBytes(255, 226, 130)};
   const Color wall = kWalls[static_cast<size_t>(index) % kWalls.size()];
-  const Color trim = Color::FromBytes(250, 250, 252);
+  const GroupLook& look = GroupLook::ForLevel(LevelData::uILevelIndex);
+  const Color trim = look.roofTrim;
   const Color glass = Color::FromBytes(70, 110, 160);
 
   GameObject* building = GameObject::Create("Building", pool);
   Transform* street = PartBuilder::Pivot("Street", building->transform(), Vector3::zero());
-  b.parts.Box("Door", street, {1.2f, 2.0f, 0.1f}, {0, 1.0f, 0.02f}, Color::FromBytes(120, 80, 60));
-  b.parts.Box("Awning", street, {2.4f, 0.15f, 0.9f}, {0, 2.3f, 0.4f}, trim);
+  b.parts.Box("Door", street, {1.2f, 2.0f, 0.1f}, {0, 1.0f, 0.02f}, look.door);
+  b.parts.Box("Awning", street, {2.4f, 0.15f, 0.9f}, {0, 2.3f, 0.4f}, look.awning);
 
   Transform* roof = PartBuilder::Pivot("Roof", building->transform(), {0, 4.0f, -kBuildingDepth * 0.5f});
   Transform* top = b.parts.Box("RoofTop", roof, {kBuildingWidth, kRoofThickness, kBuildingDepth}, {0, -kRoofThickness * 0.5f, 0}, trim);
@@ -165,6 +182,7 @@ void BuildBuilding(LevelBuild& b, Transform* pool, int index) {
   // lies face down on the course, the body behind it.
   top->gameObject()->AddComponent<NavMeshSourceTag>();
   top->gameObject()->AddComponent<BoxCollider>();
+  AddRoofEdge(b, roof, look);
   Transform* body =
       b.parts.Box("Body", roof, {kBuildingWidth - 0.2f, kBuildingBody, kBuildingDepth - 0.2f}, {0, -kRoofThickness - kBuildingBody * 0.5f, 0}, wall);
   body->gameObject()->AddComponent<BoxCollider>();
@@ -256,6 +274,11 @@ void PlaceStand(LevelBuild& b, float side, float z, float width, int spectators)
   stand.width = width;
   stand.depth = 4.0f;
   stand.spectators = spectators;
+  const GroupLook& look = GroupLook::ForLevel(LevelData::uILevelIndex);
+  stand.base = look.standBase;
+  stand.trim = look.standTrim;
+  stand.rail = look.standTop == GroupLook::StandTop::Rail;
+  stand.canopy = look.standTop == GroupLook::StandTop::Canopy;
   SpectatorStand::Place(stand, b.root);
 }
 
@@ -317,9 +340,15 @@ void LevelScene::Build(SceneSteps& steps) {
   b->root = GameObject::Create("Level")->transform();
   // The wardrobe puts the selected theme's texture on these shared materials, so every tile
   // of the course follows it; a bare level in a tool keeps the kit's own.
+  // Either way the group of levels tints them.
+  const GroupLook& look = GroupLook::ForLevel(LevelData::uILevelIndex);
   if (const SkinManager* wardrobe = FindObjectOfType<SkinManager>(); wardrobe && wardrobe->platformMat && wardrobe->platformMaskMat) {
     b->tiles.bare[0] = wardrobe->platformMat;
     b->tiles.bare[1] = wardrobe->platformMaskMat;
+    b->tiles.bare[0]->SetColor(look.TintTile(WardrobeArt::kPlatformTint));
+    b->tiles.bare[1]->SetColor(look.TintTile(WardrobeArt::kPlatformMaskTint));
+  } else {
+    for (const std::shared_ptr<Material>& bare : b->tiles.bare) bare->SetColor(look.TintTile(bare->color()));
   }
   BuildEnvironment(*b);
   BuildRunnerRig(*b);
@@ -353,6 +382,9 @@ void LevelScene::Build(SceneSteps& steps) {
     auto* watch = GameObject::Create("KnockOutWatch", b->root)->AddComponent<ChaserKnockOutWatch>();
     for (Agent* agent : b->chasers) watch->agents.emplace_back(agent);
     Ref<CameraRig> rig = b->runner.cameraRig;
+    if (rig) {
+      for (Agent* agent : b->chasers) rig->chasers.emplace_back(agent->transform());
+    }
     watch->onKnockedOut = [rig](const Vector3& at) {
       if (rig) rig->LookBack(at.z);
     };

@@ -46,9 +46,11 @@ GameObject* Banner(const std::string& name, Transform* panel, const std::string&
   return root->gameObject();
 }
 
-// A raised button whose root is what pops in; its face takes the press.
-RectTransform* FaceButton(const std::string& name, Transform* panel, float y, const Vector2& size, const Color& face, std::function<void()> onClick) {
-  RectTransform* root = RectTransform::CreateAnchored(name, panel, {0.5f, 0.5f}, {0, y}, size);
+// A raised button whose root is what pops in; its face takes the press. `y` is from the middle
+// of the panel, or from its bottom edge for `fromBottom`.
+RectTransform* FaceButton(const std::string& name, Transform* panel, float y, const Vector2& size, const Color& face, std::function<void()> onClick,
+                          bool fromBottom = false) {
+  RectTransform* root = RectTransform::CreateAnchored(name, panel, {0.5f, fromBottom ? 0.0f : 0.5f}, {0, y}, size);
   RectTransform* shadow = RectTransform::CreateAnchored("Shadow", root->transform(), {0.5f, 0.5f}, {0, -12}, size);
   CanvasWidgets::AddImage(shadow, Sprites::Get("button"), Color(0, 0, 0, 0.3f), Image::Type::Sliced);
   RectTransform* back = RectTransform::CreateAnchored("Face", root->transform(), {0.5f, 0.5f}, Vector2::zero(), size);
@@ -158,17 +160,19 @@ void BuildFailure(UIManager& ui, Transform* canvas) {
   ui.emojiParent = emoji->gameObject();
   CanvasWidgets::AddImage(emoji, ResultArt::SadFace(), Color::white());
 
-  RectTransform* skip = FaceButton("SkipButton", panel, -250, {700, 200}, kGreen, [owner] {
+  // The fallen runner lies a little below the middle, from 0.3 to 0.45 of the screen's height
+  // whatever its shape: the buttons stand on the road in front of it, from the bottom edge.
+  RectTransform* skip = FaceButton("SkipButton", panel, 330, {700, 200}, kGreen, [owner] {
     if (owner) owner->SkipButtonPressed();
-  });
+  }, true);
   ui.skipButton = skip->transform()->parent()->gameObject();
   VideoBadge(skip, 150);
   RectTransform* skipText = RectTransform::CreateAnchored("Caption", skip->transform(), {0.5f, 0.5f}, {70, 6}, {480, 150});
   CanvasWidgets::AddText(skipText, "SKIP LEVEL", 76);
 
-  RectTransform* retry = FaceButton("RetryButton", panel, -520, {520, 160}, kOrange, [owner] {
+  RectTransform* retry = FaceButton("RetryButton", panel, 130, {520, 160}, kOrange, [owner] {
     if (owner) owner->RetryButtonPressed();
-  });
+  }, true);
   ui.retryButton = retry->transform()->parent()->gameObject();
   RectTransform* arrow = RectTransform::CreateAnchored("Arrow", retry->transform(), {0.5f, 0.5f}, {-150, 4}, {96, 96});
   CanvasWidgets::AddImage(arrow, ResultArt::RetryArrow(), Color::white());

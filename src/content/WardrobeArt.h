@@ -23,4 +23,7 @@ class WardrobeArt {
   static const Sprite* Frame();
   /// A lit, instanced material the course tiles share, tinted `tint` under the theme texture.
   static std::shared_ptr<Material> PlatformMaterial(const Color& tint);
+  /// The tints of the two alternating tiles, before a group of levels tints them further.
+  static constexpr Color kPlatformTint = Color::white();
+  static constexpr Color kPlatformMaskTint = Color::FromBytes(222, 224, 232);
 };

@@ -267,8 +267,8 @@ SkinManager* WardrobeCanvas::Build(UIManager& ui, UIGoldManager* gold) {
   w->SkinPanel = BuildPanel(*w, ui, root->transform(), band);
   w->SkinPanel3D = BuildStage(*w, band);
   ui.skinManager_UI3D = w->SkinPanel3D;
-  w->platformMat = WardrobeArt::PlatformMaterial(Color::white());
-  w->platformMaskMat = WardrobeArt::PlatformMaterial(Color::FromBytes(222, 224, 232));
+  w->platformMat = WardrobeArt::PlatformMaterial(WardrobeArt::kPlatformTint);
+  w->platformMaskMat = WardrobeArt::PlatformMaterial(WardrobeArt::kPlatformMaskTint);
   for (std::shared_ptr<Texture2D>& t : ThemeTextures::BuildAll()) w->themeTextureArr.push_back(std::move(t));
 
   // The HUD's wardrobe button opens it.

@@ -17,8 +17,12 @@ constexpr float kBlastShake = 0.4f;
 constexpr float kBlastShakeTime = 0.7f;
 constexpr float kCaughtShake = 0.25f;
 constexpr float kCaughtShakeTime = 0.4f;
-// The banner pops past its size and settles [Units: s of real time].
+// The banner pops past its size and settles, stays, then shrinks away [Units: s of real time].
+// It is gone 1.7 s after the catch, before the failure panel, which comes 2 s of game time
+// (never less in real time) after it.
 constexpr float kBannerPop = 0.25f;
+constexpr float kBannerHold = 1.15f;
+constexpr float kBannerLeave = 0.3f;
 }  // namespace
 
 Ref<ImpactEffects> ImpactEffects::Instance;
@@ -109,4 +113,11 @@ Routine ImpactEffects::PopBanner() {
     co_await NextFrame{};
   }
   t->SetLocalScale(Vector3::one());
+  for (float elapsed = 0.0f; elapsed < kBannerHold; elapsed += Time::unscaledDeltaTime) co_await NextFrame{};
+  for (float elapsed = 0.0f; elapsed < kBannerLeave; elapsed += Time::unscaledDeltaTime) {
+    const float k = elapsed / kBannerLeave;
+    t->SetLocalScale(Vector3(1.0f + 0.2f * k, 1.0f - k, 1.0f));
+    co_await NextFrame{};
+  }
+  caughtBanner->SetActive(false);
 }

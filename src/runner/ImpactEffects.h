@@ -36,7 +36,7 @@ class ImpactEffects : public Behaviour {
   /// Confetti over the finish.
   ParticleSystem* finishConfetti = nullptr;
   CameraShake* shake = nullptr;
-  /// The "CAUGHT!" banner, shown when chasers catch the runner.
+  /// The "CAUGHT!" banner, shown when chasers catch the runner and gone before the result.
   GameObject* caughtBanner = nullptr;
 
   static void KnockBack(const Vector3& at);

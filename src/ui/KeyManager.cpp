@@ -215,6 +215,7 @@ void KeyManager::SelectChest(int index) {
     ParticleSystem* effect = ChestAnims.at(chest);
     SetActive(effect->gameObject(), true);
     PlayWithChildren(effect);
+    AudioSystem::Cue("unlock");
     AudioSystem::Cue("chest");
     ShowRoomButtons();
     return;
@@ -262,6 +263,7 @@ void KeyManager::RefillKeys() {
   SetActive(KeysIn3DUIParent, true);
   myKeyCount = kKeys;
   for (Image* key : KeysIn3DUI) key->sprite = KeyActiveIcon;
+  AudioSystem::Cue("key");
   canClick = true;
   KeepRoom("three more keys");
 }

@@ -7,6 +7,7 @@
 #include "framework/TavoTween.h"
 #include "framework/Timer.h"
 #include "persistence/LevelData.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Material.h"
@@ -234,6 +235,7 @@ void SkinManager::PlaySearchAnimation(std::vector<int> list) {
   Skins& page = SkinIcons[static_cast<size_t>(selectedTabIndex)];
   const int lit = list[static_cast<size_t>(searchIndex)];
   if (static_cast<size_t>(lit) < page.backs.size()) page.backs[static_cast<size_t>(lit)]->color = ItemBackSearchColor;
+  AudioSystem::Cue("search");
   ++searchIndex;
   if (searchIndex >= static_cast<int>(list.size())) {
     searchIndex = static_cast<int>(list.size()) - 1;
@@ -257,6 +259,7 @@ void SkinManager::PlaySearchAnimation(std::vector<int> list) {
 
 void SkinManager::FinishSearch(int winner) {
   isSearcing = false;
+  AudioSystem::Cue("purchase");
   Skins& page = SkinIcons[static_cast<size_t>(selectedTabIndex)];
   RecordStates(selectedTabIndex)[static_cast<size_t>(winner)] = 1;
   page.selectedItemIndex = winner;

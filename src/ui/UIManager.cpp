@@ -57,6 +57,8 @@ void UIManager::Init() {
   ShowToggle(soundImageRef, LevelData::isSoundOpen, soundActive, soundInactive);
   ShowToggle(analyticsImageRef, AnalyticsEnabled(), analyticsActive, analyticsInactive);
   ApplySound();
+  // The loading screen is the first screen: the calm loop starts under it.
+  AudioSystem::CueMenuMusic();
   if (AdManager::instance) {
     const Ref<UIManager> self(this);
     AdManager::instance->AddClosedWithoutRewardListener([self] {
@@ -66,6 +68,7 @@ void UIManager::Init() {
 }
 
 void UIManager::LevelStarted() {
+  AudioSystem::CueMenuMusic();
   SetTutorialPanel(true);
   SetSuccessPanel(false);
   SetFailPanel(false);
@@ -214,8 +217,10 @@ void UIManager::ShowSuccessPanel(float before, bool justWon) {
     if (go) go->transform()->SetLocalScale(Vector3::zero());
   }
   SetSuccessPanel(true);
+  AudioSystem::CueMenuMusic();
   OpenFillBar(before);
   if (justWon) {
+    AudioSystem::Cue("sting_win");
     // A copy: a listener may add listeners.
     std::vector<std::function<void()>> shown = onSuccessPanelShown;
     for (auto& listener : shown) {
@@ -270,6 +275,8 @@ void UIManager::SetFailed() {
       if (go) go->transform()->SetLocalScale(Vector3::zero());
     }
     SetFailPanel(true);
+    AudioSystem::Cue("sting_fail");
+    AudioSystem::CueMenuMusic();
     PopIn(skipButton, 0.5f, 0.5f);
     PopIn(emojiParent, 0.25f, 0.25f);
     PopIn(retryButton, 3.0f, 0.5f);
@@ -394,6 +401,7 @@ Routine UIManager::FillBar(std::function<void()> action) {
   float t = 0.0f;
   const float from = frontImage ? frontImage->fillAmount : LevelData::fillBarAmount;
   const float to = LevelData::fillBarAmount;
+  if (to > from) AudioSystem::Cue("fill");
   while (t <= animTime) {
     const float fill = from + (to - from) * Mathf::Clamp01(t / animTime);
     if (frontImage) frontImage->fillAmount = fill;
@@ -432,6 +440,7 @@ void UIManager::ShowUnlockableSkin(int skinIndex) {
   SetActive(fromFillBarObj, true);
   for (GameObject* preview : SkinsArr) SetActive(preview, false);
   SetActive(SkinsArr.at(static_cast<size_t>(skinIndex)), true);
+  AudioSystem::Cue("reveal");
 }
 
 void UIManager::FrameStageForReveal(bool reveal) {

@@ -1,5 +1,5 @@
 // Every shipped chaser tuning's colour stands out against every look a course tile can have:
-// both bare looks and every platform theme's paint. A chaser of a tile's colour vanishes into it.
+// both bare looks under every group of levels' tint, and every platform theme's paint. A chaser of a tile's colour vanishes into it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "content/course/GroupLook.h"
 #include "content/course/PlatformThemes.h"
 #include "content/course/PlatformTilePrefab.h"
 #include "flow/AgentObjectDataFile.h"
@@ -38,7 +39,11 @@ TEST(ChaserContrastTest, EveryChaserStandsOutOnEveryTileLook) {
   ASSERT_FALSE(tunings.empty());
 
   PlatformTilePrefab::Kit kit;
-  std::vector<std::pair<std::string, Color>> looks{{"bare 0", kit.bare[0]->color()}, {"bare 1", kit.bare[1]->color()}};
+  std::vector<std::pair<std::string, Color>> looks;
+  // Every group of levels tints the bare looks its own way.
+  for (size_t g = 0; g < GroupLook::All().size(); ++g) {
+    for (int bare : {0, 1}) looks.emplace_back("bare " + std::to_string(bare) + " of group " + std::to_string(g), GroupLook::All()[g].TintTile(kit.bare[bare]->color()));
+  }
   for (int i = 0; i < PlatformThemes::kCount; ++i) looks.emplace_back("theme " + std::to_string(i), PlatformThemes::kPaint[static_cast<size_t>(i)]);
 
   for (const auto& [name, tuning] : tunings) {

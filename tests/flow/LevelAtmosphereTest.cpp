@@ -1,20 +1,27 @@
 // Each group of levels on the road map has its own sky, fog and light, turning with the group's
-// building style, and the level scene takes the look of the level being played.
+// building style, and the level scene takes the look of the level being played, its grass and
+// tiles too.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <set>
+#include <string>
 #include <tuple>
 
 #include "content/LevelAtmosphere.h"
 #include "content/LevelScene.h"
+#include "content/course/GroupLook.h"
+#include "content/course/PlatformTilePrefab.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
 #include "flow/SavedLevelData.h"
 #include "persistence/LevelData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Transform.h"
 #include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 
 namespace {
@@ -63,6 +70,17 @@ TEST(LevelAtmosphereTest, TheLevelSceneTakesTheLookOfTheLevelPlayed) {
     const Light* sun = FindObjectOfType<Light>();
     ASSERT_NE(sun, nullptr);
     EXPECT_EQ(Key(sun->color), Key(look.sun)) << "level " << level;
+    // And the group's grass and tiles.
+    const GroupLook& group = GroupLook::ForLevel(level);
+    std::set<std::tuple<float, float, float>> grounds, tiles;
+    for (const MeshRenderer* r : engine.FindObjectsOfType<MeshRenderer>(true)) {
+      const std::string& name = r->gameObject()->name();
+      if (name == "Ground") grounds.insert(Key(r->sharedMaterial->color()));
+      if (name == "Visual" && r->transform()->parent()->gameObject()->name() == "PlatformQuad") tiles.insert(Key(r->sharedMaterial->color()));
+    }
+    EXPECT_EQ(grounds, (std::set{Key(group.ground)})) << "level " << level;
+    const PlatformTilePrefab::Kit kit;
+    EXPECT_EQ(tiles, (std::set{Key(group.TintTile(kit.bare[0]->color())), Key(group.TintTile(kit.bare[1]->color()))})) << "level " << level;
   }
   LevelData::uILevelIndex = kept;
 }

@@ -97,3 +97,76 @@ TEST(CameraRigTest, ALookBackShowsAPointBehindTheRunnerForAMomentAndKeepsTheRunn
     EXPECT_LT(cameraRig->lookBack(), 0.05f) << "the camera comes back behind the runner";
   }
 }
+
+namespace {
+// Whether the box of a chaser standing at `foot` covers `point` as the camera sees it, nearer to
+// the camera than the point. A box reaching behind the camera stands under it, out of a view
+// that looks down the course.
+bool Covers(const Camera& camera, const Vector3& foot, const Vector3& point) {
+  const Vector3 p = camera.WorldToViewportPoint(point);
+  float x0 = 2.0f, x1 = -1.0f, y0 = 2.0f, y1 = -1.0f, nearest = 1e9f;
+  for (float up : {0.0f, 1.9f}) {
+    for (float side : {-0.45f, 0.45f}) {
+      for (float depth : {-0.45f, 0.45f}) {
+        const Vector3 v = camera.WorldToViewportPoint(foot + Vector3(side, up, depth));
+        x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+        nearest = std::min(nearest, v.z);
+        if (v.z <= camera.nearClipPlane) return false;
+      }
+    }
+  }
+  return nearest < p.z && p.x > x0 && p.x < x1 && p.y > y0 && p.y < y1;
+}
+}  // namespace
+
+TEST(CameraRigTest, ALookBackEasesOutAndBackKeepsTheRunnerLowAndBringsNoChaserInFront) {
+  Screen::SetSize(1080, 1920);
+  const struct {
+    const char* name;
+    // A chaser running this far behind the runner [Units: m; none: 0].
+    float chaserBehind;
+  } cases[] = {{"an open course", 0.0f}, {"a chaser on the runner's heels", 3.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunnerRig rig;
+    const Camera* camera = rig.prefab.camera->GetComponent<Camera>();
+    CameraRig* cameraRig = rig.prefab.cameraRig;
+    rig.prefab.camera->isStartPos = false;
+    rig.runner->SetRun();
+    rig.Frames(180);
+    GameObject* chaser = GameObject::Create("Chaser");
+    auto keepUp = [&] { chaser->transform()->SetPosition(rig.body->position() + Vector3(0.0f, -0.4f, -c.chaserBehind)); };
+    if (c.chaserBehind > 0.0f) cameraRig->chasers.emplace_back(chaser->transform());
+    cameraRig->LookBack(rig.body->position().z - 12.0f);
+    std::vector<float> pulls;
+    for (int f = 0; f < 200; ++f) {
+      keepUp();
+      rig.Frames(1);
+      keepUp();
+      pulls.push_back(cameraRig->lookBack());
+      const Vector3 feet = camera->WorldToViewportPoint(rig.body->position() + Vector3(0.0f, -0.4f, 0.0f));
+      const Vector3 head = camera->WorldToViewportPoint(rig.body->position() + Vector3(0.0f, 1.2f, 0.0f));
+      EXPECT_GE(feet.y, 0.2f) << "frame " << f;
+      EXPECT_LE(head.y, 0.8f) << "frame " << f;
+      for (Ref<Transform>& chaser : cameraRig->chasers) {
+        const Vector3 runner = rig.body->position() + Vector3(0.0f, 0.4f, 0.0f);
+        EXPECT_FALSE(Covers(*camera, chaser->position(), runner)) << "frame " << f << ": the chaser hides the runner";
+        EXPECT_FALSE(Covers(*camera, chaser->position(), runner + Vector3(0.0f, -0.8f, 6.0f))) << "frame " << f << ": the chaser hides the road ahead";
+      }
+    }
+    const float most = *std::max_element(pulls.begin(), pulls.end());
+    if (c.chaserBehind == 0.0f) {
+      ASSERT_GT(most, 2.0f) << "no look back";
+    }
+    if (most <= 0.0f) continue;
+    // Out: from nothing to nearly all of it over half a second or more, starting gently.
+    const auto firstNear = std::find_if(pulls.begin(), pulls.end(), [&](float p) { return p >= 0.95f * most; });
+    EXPECT_GE(firstNear - pulls.begin(), 30);
+    EXPECT_LT(pulls.front(), 0.05f * most);
+    // Back: from nearly all of it to nearly nothing over half a second or more.
+    const auto lastNear = std::find_if(pulls.rbegin(), pulls.rend(), [&](float p) { return p >= 0.95f * most; }).base();
+    const auto backNear = std::find_if(lastNear, pulls.end(), [&](float p) { return p <= 0.05f * most; });
+    ASSERT_NE(backNear, pulls.end()) << "the camera never came back";
+    EXPECT_GE(backNear - lastNear, 30);
+  }
+}

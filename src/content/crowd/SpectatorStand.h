@@ -30,6 +30,12 @@ struct SpectatorStandSpec {
   int spectators = 50;
   bool castShadow = false;
   bool receiveShadow = true;
+  /// The box and the band along its front edge.
+  Color base = Color::FromBytes(205, 210, 225);
+  Color trim = Color::FromBytes(255, 120, 60);
+  /// A railing along the front edge, or a roof on posts over the crowd; drawn only.
+  bool rail = false;
+  bool canopy = false;
 };
 
 class SpectatorStand {

@@ -80,6 +80,7 @@ CameraFollow* AddCamera(Player* player, CameraRig*& cameraRig) {
   auto* cam = go->AddComponent<Camera>();
   cam->fieldOfView = 60.0f;
   cam->farClipPlane = 300.0f;
+  cameraRig->view = cam;
   auto* follow = go->AddComponent<CameraFollow>();
   follow->target = player->player;
   // Menu: in front of the runner, a little above its face, looking back at it.

@@ -197,6 +197,24 @@ std::shared_ptr<const AnimatorController> RunnerSkins::Controller() {
   return controller;
 }
 
+namespace {
+// A cheerful face drawn on the head's sphere: whites with pupils looking ahead, brows tilted up
+// at the middle, and a smile whose corners rise. Each part stands a hair proud of the sphere.
+void AddFace(PartBuilder& p, Transform* head, const RunnerSkins::Look& look) {
+  const Color white = Color::FromBytes(250, 250, 245);
+  const Color mouth = Color::FromBytes(120, 30, 40);
+  const Color brow = Color::Lerp(look.hair, Color::black(), 0.35f);
+  for (float side : {-1.0f, 1.0f}) {
+    const char* s = side < 0.0f ? "L" : "R";
+    p.Box(std::string("EyeWhite") + s, head, {0.08f, 0.08f, 0.02f}, {0.068f * side, 0.185f, 0.172f}, white);
+    p.Box(std::string("Eye") + s, head, {0.045f, 0.055f, 0.02f}, {0.062f * side, 0.18f, 0.182f}, look.eyes);
+    p.Box(std::string("Brow") + s, head, {0.09f, 0.026f, 0.02f}, {0.07f * side, 0.24f, 0.162f}, brow, {0.0f, 0.0f, -10.0f * side});
+    p.Box(std::string("MouthCorner") + s, head, {0.032f, 0.022f, 0.02f}, {0.046f * side, 0.108f, 0.171f}, mouth, {0.0f, 0.0f, 30.0f * side});
+  }
+  p.Box("Mouth", head, {0.075f, 0.024f, 0.02f}, {0.0f, 0.1f, 0.175f}, mouth);
+}
+}  // namespace
+
 const RunnerSkins::Look& RunnerSkins::LookOf(int index) { return kLooks[index]; }
 
 GameObject* RunnerSkins::Build(int index, Transform* parent, PartBuilder& p, std::shared_ptr<const AnimatorController> controller) {
@@ -212,8 +230,7 @@ GameObject* RunnerSkins::Build(int index, Transform* parent, PartBuilder& p, std
 
   Transform* head = PartBuilder::Pivot("Head", hips, {0.0f, 0.62f, 0.0f});
   p.Sphere("Face", head, 0.19f, {0.0f, 0.17f, 0.0f}, look.skin);
-  p.Box("EyeL", head, {0.05f, 0.06f, 0.02f}, {-0.07f, 0.2f, 0.175f}, look.eyes);
-  p.Box("EyeR", head, {0.05f, 0.06f, 0.02f}, {0.07f, 0.2f, 0.175f}, look.eyes);
+  AddFace(p, head, look);
   AddHair(p, head, look);
   AddHat(p, head, look);
 

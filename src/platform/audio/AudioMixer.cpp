@@ -52,7 +52,7 @@ void AudioMixer::StopAll() {
   voices_.clear();
 }
 
-bool AudioMixer::PlayLoop(const std::string& name, float gain) {
+bool AudioMixer::PlayLoop(const std::string& name, float gain, float glide) {
   std::lock_guard lock(mutex_);
   auto it = sounds_.find(name);
   if (it == sounds_.end() || it->second->samples.empty()) {
@@ -63,18 +63,30 @@ bool AudioMixer::PlayLoop(const std::string& name, float gain) {
   for (Loop& loop : loops_) {
     if (loop.name != name) continue;
     loop.target = gain;
+    loop.glide = glide;
     loop.ending = false;
     return true;
   }
   const size_t start = loops_.empty() ? 0 : loops_.front().position % it->second->samples.size();
-  loops_.push_back({name, it->second, start, 0.0f, gain, false});
+  loops_.push_back({name, it->second, start, 0.0f, gain, glide, false});
   return true;
 }
 
-void AudioMixer::FadeOutLoops() {
+void AudioMixer::FadeOutLoop(const std::string& name, float glide) {
+  std::lock_guard lock(mutex_);
+  for (Loop& loop : loops_) {
+    if (loop.name != name) continue;
+    loop.target = 0.0f;
+    loop.glide = glide;
+    loop.ending = true;
+  }
+}
+
+void AudioMixer::FadeOutLoops(float glide) {
   std::lock_guard lock(mutex_);
   for (Loop& loop : loops_) {
     loop.target = 0.0f;
+    loop.glide = glide;
     loop.ending = true;
   }
 }
@@ -138,8 +150,8 @@ void AudioMixer::Mix(float* out, int frames) {
     }
     v.position += n;
   }
-  const float step = kLoopGlide / static_cast<float>(sampleRate_);
   for (Loop& loop : loops_) {
+    const float step = loop.glide / static_cast<float>(sampleRate_);
     const auto& samples = loop.clip->samples;
     for (size_t i = 0; i < count; ++i) {
       loop.gain += std::clamp(loop.target - loop.gain, -step, step);

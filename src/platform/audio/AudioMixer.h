@@ -12,6 +12,9 @@
 
 class AudioMixer {
  public:
+  /// A layer's gain moves at most this much per second unless told otherwise, so changes never
+  /// click [Units: 1/s].
+  static constexpr float kLoopGlide = 2.0f;
   /// Voices beyond this take the place of the oldest.
   static constexpr int kMaxVoices = 24;
 
@@ -31,11 +34,14 @@ class AudioMixer {
   int activeVoiceCount() const;
 
   /// Starts the sound as a looping layer at `gain` [Limit: 0..1], or, when it loops already,
-  /// glides it there. Layers of one length stay in step: a new one joins at the place the
-  /// first is at. False for an unknown name (logged); loops run on while muted.
-  bool PlayLoop(const std::string& name, float gain);
+  /// glides it there at `glide` [Units: gain/s, > 0]. Layers of one length stay in step: a new
+  /// one joins at the place the first is at. False for an unknown name (logged); loops run on
+  /// while muted.
+  bool PlayLoop(const std::string& name, float gain, float glide = kLoopGlide);
+  /// Glides the layer to silence at `glide` and then drops it; nothing for one not looping.
+  void FadeOutLoop(const std::string& name, float glide = kLoopGlide);
   /// Glides every layer to silence and then drops it.
-  void FadeOutLoops();
+  void FadeOutLoops(float glide = kLoopGlide);
   /// The gain a layer is gliding to; 0 for one that is not looping.
   float loopTarget(const std::string& name) const;
   int activeLoopCount() const;
@@ -50,8 +56,6 @@ class AudioMixer {
   void SetPaused(bool paused);
   bool paused() const;
 
-  /// A layer's gain moves at most this much per second, so changes never click [Units: 1/s].
-  static constexpr float kLoopGlide = 2.0f;
 
   /// Writes `frames` interleaved stereo frames (2 × frames floats) and advances the voices.
   /// Sums up to about 0.8 pass unchanged; louder sums are bent smoothly to stay inside ±1.
@@ -69,6 +73,7 @@ class AudioMixer {
     size_t position = 0;
     float gain = 0.0f;
     float target = 0.0f;
+    float glide = kLoopGlide;
     /// Dropped once silent.
     bool ending = false;
   };

@@ -15,17 +15,21 @@ const std::map<std::string, float>& MixLevels() {
   static const std::map<std::string, float> levels{
       {"coin", 0.6f},  {"hit", 0.9f},      {"whoosh", 0.6f}, {"explosion", 1.0f}, {"win", 0.8f},
       {"lose", 0.8f},  {"click", 0.5f},    {"tap", 0.6f},    {"footstep", 0.22f}, {"wake", 0.45f},
-      {"thud", 0.75f}, {"fuse", 0.45f},    {"fever", 0.5f},  {"car", 0.7f}, {"key", 0.6f}, {"chest", 0.7f}};
+      {"thud", 0.75f}, {"fuse", 0.45f},    {"fever", 0.5f},  {"car", 0.7f}, {"key", 0.6f}, {"chest", 0.7f},
+      {"sting_win", 0.75f}, {"sting_fail", 0.7f}, {"fill", 0.4f},  {"reveal", 0.7f},   {"search", 0.45f},
+      {"purchase", 0.7f},   {"countdown", 0.35f}, {"unlock", 0.55f}};
   return levels;
 }
-// The music sits under the effects.
+// The music sits under the effects, and the menus' loop under the run's music.
 constexpr float kMusicLevel = 0.45f;
+constexpr float kMenuMusicLevel = 0.35f;
 }  // namespace
 
 AudioSystem::AudioSystem()
     : device_(std::make_unique<AudioDevice>()), mixer_(std::make_unique<AudioMixer>(kFallbackRate)) {
   for (const auto& name : SoundSynth::Names()) mixer_->AddSound(name, SoundSynth::Generate(name, kFallbackRate));
   for (const auto& name : SoundSynth::MusicLayers()) mixer_->AddSound(name, SoundSynth::GenerateMusic(name, kFallbackRate));
+  mixer_->AddSound(SoundSynth::kMenuMusic, SoundSynth::GenerateMusic(SoundSynth::kMenuMusic, kFallbackRate));
 }
 
 AudioSystem::~AudioSystem() {
@@ -57,10 +61,16 @@ bool AudioSystem::Cue(const std::string& name, float volume) {
   return audio && audio->Play(name, volume);
 }
 
+void AudioSystem::StartMenuMusic() {
+  mixer_->PlayLoop(SoundSynth::kMenuMusic, kMenuMusicLevel, kScreenGlide);
+  for (const auto& layer : SoundSynth::MusicLayers()) mixer_->FadeOutLoop(layer, kScreenGlide);
+}
+
 void AudioSystem::StartMusic() {
+  mixer_->FadeOutLoop(SoundSynth::kMenuMusic, kScreenGlide);
   const auto& layers = SoundSynth::MusicLayers();
   // Layers still fading from the last run are taken back where they are, without a seam.
-  mixer_->PlayLoop(layers[0], kMusicLevel);
+  mixer_->PlayLoop(layers[0], kMusicLevel, kScreenGlide);
   for (size_t i = 1; i < layers.size(); ++i) mixer_->PlayLoop(layers[i], 0.0f);
 }
 
@@ -72,7 +82,11 @@ void AudioSystem::SetMusicIntensity(float intensity) {
   mixer_->PlayLoop(layers[2], kMusicLevel * std::clamp(intensity * 2.0f - 1.0f, 0.0f, 1.0f));
 }
 
-void AudioSystem::StopMusic() { mixer_->FadeOutLoops(); }
+void AudioSystem::StopMusic() { mixer_->FadeOutLoops(kScreenGlide); }
+
+void AudioSystem::CueMenuMusic() {
+  if (AudioSystem* audio = Running()) audio->StartMenuMusic();
+}
 
 void AudioSystem::CueMusicStart() {
   if (AudioSystem* audio = Running()) audio->StartMusic();

@@ -32,13 +32,20 @@ class AudioSystem final : public EngineSystem {
   /// The effect's level in the mix, so a footstep stays under a blast [Limit: 0..1].
   static float MixLevel(const std::string& name);
 
-  /// Starts the music's calm layer.
+  /// Music fades across screens at this rate, so a change of screen never cuts it: the loudest
+  /// layer takes 0.75 s [Units: gain/s].
+  static constexpr float kScreenGlide = 0.6f;
+
+  /// The menus' calm loop fades in, and the run's music out.
+  void StartMenuMusic();
+  /// The run's music: the menu loop fades out as the calm layer fades in.
   void StartMusic();
   /// The music's drive and lead layers come in as `intensity` [Limit: 0..1] grows.
   void SetMusicIntensity(float intensity);
-  /// The music fades out.
+  /// All music fades out.
   void StopMusic();
   /// The music calls on the current engine's audio system, when there is one.
+  static void CueMenuMusic();
   static void CueMusicStart();
   static void CueMusicIntensity(float intensity);
   static void CueMusicStop();

@@ -276,6 +276,83 @@ std::vector<float> Car(int rate) {
   });
 }
 
+// The screens' sounds: quieter and rounder than the run's, so a menu never shouts.
+std::vector<float> StingWin(int rate) {
+  // LEVEL COMPLETED: a rising fanfare of G, C, E and G that lands on a ringing high C.
+  return Melody({{0.0, 392.0, 392.0}, {0.12, 523.25, 523.25}, {0.24, 659.26, 659.26}, {0.36, 783.99, 783.99}, {0.52, 1046.5, 1046.5}},
+                1.7, 0.4, rate);
+}
+
+std::vector<float> StingFail(int rate) {
+  // FAILED: a soft fall from A to D that sags at its end; sad rather than harsh.
+  return Melody({{0.0, 440.0, 440.0}, {0.25, 349.23, 349.23}, {0.5, 293.66, 277.18}}, 1.6, 0.45, rate);
+}
+
+std::vector<float> Fill(int rate) {
+  // The skin bar filling: a warm tone climbing a fifth, shimmering, over the fill's second.
+  constexpr double kLength = 1.0;
+  return Render(kLength, rate, [a = Oscillator{}, b = Oscillator{}, shimmer = Oscillator{}, rate](double t) mutable {
+    const double hz = Glide(440.0, 659.26, t, kLength);
+    const double env = Attack(t, 0.08) * std::min(1.0, (kLength - t) / 0.2) * (0.85 + 0.15 * shimmer.Sine(12.0, rate));
+    return static_cast<float>(env * (0.7 * a.Triangle(hz, rate) + 0.3 * b.Sine(2.0 * hz, rate)));
+  });
+}
+
+std::vector<float> Reveal(int rate) {
+  // A new skin: a breath of rising noise that opens into a bright major chord.
+  constexpr double kLength = 1.6;
+  StateVariableFilter bp;
+  return Render(kLength, rate, [noise = Noise(0x6e1du), bp, c = Oscillator{}, e = Oscillator{}, g = Oscillator{}, rate](double t) mutable {
+    bp.Set(Glide(400.0, 4000.0, t, 0.5), 3.0, rate);
+    bp.Process(noise.Next());
+    const double swell = Attack(t, 0.45) * Decay(std::max(0.0, t - 0.45), 0.08);
+    const double bloom = t < 0.4 ? 0.0 : Attack(t - 0.4, 0.01) * Decay(t - 0.4, 0.45);
+    return static_cast<float>(0.6 * bp.band() * swell +
+                              bloom * (0.4 * c.Triangle(1046.5, rate) + 0.3 * e.Sine(1318.51, rate) + 0.3 * g.Sine(1567.98, rate)));
+  });
+}
+
+std::vector<float> Search(int rate) {
+  // One item lit by the wardrobe's search: a short wooden tick.
+  return Render(0.08, rate, [osc = Oscillator{}, body = Oscillator{}, rate](double t) mutable {
+    return static_cast<float>(Attack(t, 0.001) * (osc.Sine(1760.0, rate) * Decay(t, 0.012) + 0.6 * body.Triangle(660.0, rate) * Decay(t, 0.02)));
+  });
+}
+
+std::vector<float> Purchase(int rate) {
+  // The search's winner: a rattle of coins, then two bells a fourth apart.
+  constexpr double kLength = 0.8;
+  StateVariableFilter hp;
+  hp.Set(4000.0, 0.8, rate);
+  return Render(kLength, rate, [noise = Noise(0x2b1eu), hp, low = Oscillator{}, high = Oscillator{}, rate](double t) mutable {
+    const float n = noise.Next();
+    hp.Process(n);
+    const double rattle = (n - hp.low()) * Decay(t, 0.05);
+    const double first = Attack(t, 0.002) * Decay(t, 0.2) * low.Sine(1567.98, rate);
+    const double second = t < 0.1 ? 0.0 : Attack(t - 0.1, 0.002) * Decay(t - 0.1, 0.3) * high.Sine(2093.0, rate);
+    return static_cast<float>(0.4 * rattle + 0.6 * first + 0.7 * second);
+  });
+}
+
+std::vector<float> Countdown(int rate) {
+  // A second of the video gone: a soft, round beep.
+  return Render(0.15, rate, [osc = Oscillator{}, rate](double t) mutable {
+    return static_cast<float>(Attack(t, 0.004) * Decay(t, 0.04) * osc.Sine(880.0, rate));
+  });
+}
+
+std::vector<float> Unlock(int rate) {
+  // A key turned in a chest's lock: two metallic clicks.
+  constexpr double kSecond = 0.07;
+  StateVariableFilter bp;
+  bp.Set(3200.0, 4.0, rate);
+  return Render(0.25, rate, [noise = Noise(0x1c0cu), bp, ring = Oscillator{}, rate](double t) mutable {
+    const double since = t < kSecond ? t : t - kSecond;
+    bp.Process(noise.Next() * static_cast<float>(Decay(since, 0.004)));
+    return static_cast<float>(Attack(t, 0.0005) * (2.0 * bp.band() + 0.3 * ring.Sine(2400.0, rate) * Decay(since, 0.03)));
+  });
+}
+
 // The music: four bars at 120 beats a minute over A minor, F, C and G, as three layers of one
 // length that play in step. Every note is written round the loop's end, so the seam is silent.
 constexpr double kBeat = 0.5;
@@ -351,6 +428,33 @@ std::vector<float> MusicPeak(int rate) {
   return out;
 }
 
+std::vector<float> MusicMenu(int rate) {
+  // The menus' calm loop over the run's chords: a slow pad, a soft bass on each bar and a bell
+  // on every beat, in step with the run's layers so the one fades into the other.
+  auto out = Buffer(kLoopLength, rate);
+  constexpr double kBar = kBeat * kBeatsPerBar;
+  constexpr int kPattern[kBeatsPerBar] = {0, 2, 1, 2};
+  for (int bar = 0; bar < kBars; ++bar) {
+    for (double hz : kChords[bar]) {
+      Strike(out, bar * kBar, kBar + 0.4, rate, [osc = Oscillator{}, hz, rate](double t) mutable {
+        const double env = Attack(t, 0.5) * std::min(1.0, (kBar + 0.4 - t) / 0.6);
+        return static_cast<float>(0.22 * env * osc.Triangle(hz / 2.0, rate));
+      });
+    }
+    Strike(out, bar * kBar, kBar, rate, [osc = Oscillator{}, root = kRoots[bar], rate](double t) mutable {
+      return static_cast<float>(0.5 * Attack(t, 0.02) * Decay(t, 0.7) * std::min(1.0, (kBar - t) / 0.05) * osc.Sine(root, rate));
+    });
+    for (int beat = 0; beat < kBeatsPerBar; ++beat) {
+      const double hz = 2.0 * kChords[bar][kPattern[beat]];
+      Strike(out, bar * kBar + beat * kBeat, 0.9, rate, [tone = Oscillator{}, shine = Oscillator{}, hz, rate](double t) mutable {
+        const double env = Attack(t, 0.004) * Decay(t, 0.25) * std::min(1.0, (0.9 - t) / 0.1);
+        return static_cast<float>(0.3 * env * (0.8 * tone.Sine(hz, rate) + 0.2 * shine.Sine(3.0 * hz, rate)));
+      });
+    }
+  }
+  return out;
+}
+
 void ScalePeak(std::vector<float>& s, float to) {
   float peak = 0.0f;
   for (float v : s) peak = std::max(peak, std::fabs(v));
@@ -373,7 +477,8 @@ void Finish(std::vector<float>& s, int rate) {
 
 const std::vector<std::string>& SoundSynth::Names() {
   static const std::vector<std::string> names{"coin", "hit",  "whoosh", "explosion", "win",   "lose",  "click",
-                                              "tap",  "footstep", "wake", "thud",  "fuse", "fever", "car", "key", "chest"};
+                                              "tap",  "footstep", "wake", "thud",  "fuse", "fever", "car", "key", "chest",
+                                              "sting_win", "sting_fail", "fill", "reveal", "search", "purchase", "countdown", "unlock"};
   return names;
 }
 
@@ -396,6 +501,14 @@ AudioClip SoundSynth::Generate(const std::string& name, int sampleRate) {
   else if (name == "car") clip.samples = Car(sampleRate);
   else if (name == "key") clip.samples = Key(sampleRate);
   else if (name == "chest") clip.samples = Chest(sampleRate);
+  else if (name == "sting_win") clip.samples = StingWin(sampleRate);
+  else if (name == "sting_fail") clip.samples = StingFail(sampleRate);
+  else if (name == "fill") clip.samples = Fill(sampleRate);
+  else if (name == "reveal") clip.samples = Reveal(sampleRate);
+  else if (name == "search") clip.samples = Search(sampleRate);
+  else if (name == "purchase") clip.samples = Purchase(sampleRate);
+  else if (name == "countdown") clip.samples = Countdown(sampleRate);
+  else if (name == "unlock") clip.samples = Unlock(sampleRate);
   Finish(clip.samples, sampleRate);
   return clip;
 }
@@ -411,6 +524,7 @@ AudioClip SoundSynth::GenerateMusic(const std::string& name, int sampleRate) {
   if (name == "music_base") clip.samples = MusicBase(sampleRate);
   else if (name == "music_drive") clip.samples = MusicDrive(sampleRate);
   else if (name == "music_peak") clip.samples = MusicPeak(sampleRate);
+  else if (name == kMenuMusic) clip.samples = MusicMenu(sampleRate);
   ScalePeak(clip.samples, 0.7f);
   return clip;
 }

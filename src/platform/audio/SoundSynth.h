@@ -8,8 +8,9 @@
 
 class SoundSynth {
  public:
-  /// "coin", "hit", "whoosh", "explosion", "win", "lose", "click", "tap", "footstep", "wake",
-  /// "thud", "fuse", "fever", "car".
+  /// The run's "coin", "hit", "whoosh", "explosion", "win", "lose", "click", "tap", "footstep",
+  /// "wake", "thud", "fuse", "fever", "car", "key", "chest", and the screens' "sting_win",
+  /// "sting_fail", "fill", "reveal", "search", "purchase", "countdown", "unlock".
   static const std::vector<std::string>& Names();
   /// The named effect at `sampleRate` [Units: Hz]; empty for an unknown name. Peaks near 0.7,
   /// starts and ends at silence.
@@ -17,7 +18,9 @@ class SoundSynth {
 
   /// The music's layers, calm to wild: "music_base", "music_drive", "music_peak".
   static const std::vector<std::string>& MusicLayers();
-  /// The named layer: a loop of 8 s whose end runs on into its start, peaking near 0.7; empty
+  /// The menus' calm loop, of the run's layers' length and chords.
+  static constexpr const char* kMenuMusic = "music_menu";
+  /// The named layer or the menu loop: a loop of 8 s whose end runs on into its start, peaking near 0.7; empty
   /// for an unknown name.
   static AudioClip GenerateMusic(const std::string& name, int sampleRate);
 };

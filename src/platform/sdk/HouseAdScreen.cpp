@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Image.h"
@@ -11,12 +12,16 @@
 
 void HouseAdScreen::Open(float seconds) {
   if (panel) panel->SetActive(true);
+  shownSeconds_ = -1;
   ShowPlayed(0.0f, seconds);
 }
 
 void HouseAdScreen::ShowPlayed(float played, float length) {
   const bool done = played >= length;
-  if (countdown) countdown->text = std::to_string(static_cast<int>(std::ceil(std::max(0.0f, length - played))));
+  const int seconds = static_cast<int>(std::ceil(std::max(0.0f, length - played)));
+  if (!done && seconds != shownSeconds_) AudioSystem::Cue("countdown");
+  shownSeconds_ = seconds;
+  if (countdown) countdown->text = std::to_string(seconds);
   if (progress) progress->fillAmount = std::clamp(played / length, 0.0f, 1.0f);
   if (timer) timer->SetActive(!done);
   if (skipButton) skipButton->SetActive(!done);

@@ -41,4 +41,8 @@ class HouseAdScreen final : public Behaviour {
 
   /// Esc closes, as the controls do.
   void Update() override;
+
+ private:
+  /// The whole seconds last shown, so each new one ticks once [-1: none yet].
+  int shownSeconds_ = -1;
 };

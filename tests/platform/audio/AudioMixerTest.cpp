@@ -145,3 +145,20 @@ TEST(AudioMixer, FadedLoopsLeaveAndMutedLoopsAreSilent) {
   EXPECT_EQ(m.activeLoopCount(), 1);
   EXPECT_FLOAT_EQ(m.loopTarget("hum"), 0.5f);
 }
+
+TEST(AudioMixer, ALayerFadesOutAtItsOwnGlideWhileTheOthersPlayOn) {
+  AudioMixer m(1000);
+  m.AddSound("a", Flat(0.1f, 10));
+  m.AddSound("b", Flat(0.2f, 10));
+  m.PlayLoop("a", 1.0f);
+  m.PlayLoop("b", 1.0f);
+  Pull(m, 1000);
+  // Half a unit of gain a second: from full, half way in one second, gone in two.
+  m.FadeOutLoop("a", 0.5f);
+  m.FadeOutLoop("nope");
+  EXPECT_NEAR(Pull(m, 1000)[2 * 999], 0.1f * 0.5f + 0.2f, 1e-4f);
+  EXPECT_EQ(m.activeLoopCount(), 2);
+  EXPECT_FLOAT_EQ(Pull(m, 1001)[2 * 1000], 0.2f);
+  EXPECT_EQ(m.activeLoopCount(), 1);
+  EXPECT_FLOAT_EQ(m.loopTarget("b"), 1.0f);
+}

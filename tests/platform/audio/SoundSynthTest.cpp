@@ -43,8 +43,10 @@ TEST(SoundSynth, SameRateGivesTheSameSamples) {
   EXPECT_TRUE(SoundSynth::Generate("nope", 48000).samples.empty());
 }
 
-TEST(SoundSynth, MusicLayersLoopWithoutASeam) {
-  for (const std::string& name : SoundSynth::MusicLayers()) {
+TEST(SoundSynth, MusicLayersAndTheMenuLoopLoopWithoutASeam) {
+  std::vector<std::string> loops = SoundSynth::MusicLayers();
+  loops.emplace_back(SoundSynth::kMenuMusic);
+  for (const std::string& name : loops) {
     SCOPED_TRACE(name);
     AudioClip clip = SoundSynth::GenerateMusic(name, 48000);
     EXPECT_NEAR(clip.length(), 8.0f, 1e-3f);
