@@ -119,7 +119,7 @@ const ratio = web.report.frameCost.meanMs / native.frameCost.meanMs;
 const chromiumVersion = execFileSync(CHROMIUM, ['--version'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] }).trim();
 console.log(`layout ${options.layout}, seed ${options.seed}, ${options.frames} steps; ${chromiumVersion}, 390 x 844 at DPR 3`);
 console.log(`transfer: page ${mb(web.bytes.page)} (` +
-  Object.entries(web.bytes.files).map(([f, n]) => `${f} ${mb(n)}`).join(', ') +
+  Object.entries(web.bytes.files).map(([f, n]) => `${f} ${(n / 1e3).toFixed(1)} kB`).join(', ') +
   `), service worker's offline copy ${mb(web.bytes.serviceWorker)}, together ${mb(total)}`);
 console.log(`  goal: at most ${mb(GOAL_BYTES)} compressed over the first visit: ${verdict(total <= GOAL_BYTES)}`);
 console.log(`first drawn frame: ${web.marks.firstFrame.toFixed(0)} ms after navigation (WebGL 2 context at ${web.marks.context.toFixed(0)} ms)`);
