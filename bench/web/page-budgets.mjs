@@ -15,7 +15,7 @@
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { join, resolve } from 'node:path';
 
 import { CHROMIUM, openPhone, root, runEnded, servePage } from './page.mjs';
 
@@ -93,7 +93,7 @@ function runNative() {
   const folder = mkdtempSync(join(tmpdir(), 'page-budgets-'));
   try {
     const report = join(folder, 'report.json');
-    execFileSync(join(root, options.native), ['--autoplay', '--gles', '--window', '390x844', '--layout', options.layout,
+    execFileSync(resolve(root, options.native), ['--autoplay', '--gles', '--window', '390x844', '--layout', options.layout,
       '--seed', options.seed, '--levels', '1', '--frames', options.frames, '--data-dir', join(folder, 'data'), '--report', report],
     { stdio: 'ignore', env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy' } });
     return JSON.parse(readFileSync(report, 'utf8'));
@@ -105,7 +105,7 @@ function runNative() {
 const verdict = (ok) => (ok ? 'pass' : 'FAIL');
 const mb = (n) => (n / 1e6).toFixed(2) + ' MB';
 
-const served = await servePage(join(root, options.page));
+const served = await servePage(resolve(root, options.page));
 let web;
 try {
   web = await visitPage(served.url);
@@ -124,7 +124,7 @@ console.log(`transfer: page ${mb(web.bytes.page)} (` +
 console.log(`  goal: at most ${mb(GOAL_BYTES)} compressed over the first visit: ${verdict(total <= GOAL_BYTES)}`);
 console.log(`first drawn frame: ${web.marks.firstFrame.toFixed(0)} ms after navigation (WebGL 2 context at ${web.marks.context.toFixed(0)} ms)`);
 console.log(`first interactive frame: ${web.marks.interactive.toFixed(0)} ms after navigation`);
-for (const [name, r] of [['page', web.report], ['native', native]]) {
+for (const [name, r] of [['page', web.report], ['native (a window of SDL_VIDEODRIVER=offscreen)', native]]) {
   console.log(`${name} frameCost per step: mean ${r.frameCost.meanMs.toFixed(3)} ms, p99 ${r.frameCost.p99Ms.toFixed(3)} ms, max ${r.frameCost.maxMs.toFixed(1)} ms over ${r.frames} steps, ${r.drawnFrames} drawn frames`);
 }
 console.log(`  goal: page at most ${GOAL_CPU_RATIO} x native (mean): ${ratio.toFixed(2)} x: ${verdict(ratio <= GOAL_CPU_RATIO)}`);
