@@ -119,12 +119,15 @@ const tests = {
 
   // A drag of the first finger steers; a second finger's drag does nothing.
   async TouchSteers({ browser, base }) {
-    // The first finger is held from step 30 to step 330 in every run; `during` adds to that.
+    // The first finger is held from step 30 to step 330 in every run; `during` adds to that
+    // from step 90.
     const runWith = async (during) => {
       const game = await openGame(browser, base, '?layout=0&seed=1&frames=600');
       await untilSteps(game.page, 30);
       const t = await touches(game.page);
       await t.start([[195, 600, 1]]);
+      // The runner is under way a second after the press, as a player's drag would find it.
+      await untilSteps(game.page, 90);
       await during(t, game.page);
       await untilSteps(game.page, 330);
       await t.end();
@@ -179,22 +182,29 @@ const tests = {
     const { code, report } = await ended(game.page);
     check(code === 0, `exit code ${code}`);
     check(report.results.some((r) => r.result === 'Success'), 'the level was not played to its end');
-    await untilLine(game, /Progress not saved yet .*storage refused/);
-    await untilLine(game, /Toast: PROGRESS NOT SAVED!/);
+    for (const line of [/cannot be saved right now \(the browser's storage refused it/, /Progress not saved yet \(level 2/, /Toast: PROGRESS NOT SAVED!/]) {
+      check(game.lines.some((l) => line.test(l)), `no line ${line}`);
+    }
     await game.context.close();
   },
 
-  // A hidden page stops the game and its sound, and goes on where it was when shown.
+  // A hidden page stops the game and its sound, and goes on where it was when shown. Headless
+  // Chromium hides no page, so the page is told it is hidden as a browser would tell it.
   async HiddenPagePauses({ browser, base }) {
     const game = await openGame(browser, base, '?layout=0&seed=1&frames=100000');
     await untilSteps(game.page, 60);
-    const other = await game.context.newPage();
-    await other.bringToFront();
+    const setHidden = (hidden) => game.page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await setHidden(true);
     await untilLine(game, /The page is hidden: the game and its sound are paused/);
     const hidden = await steps(game.page);
-    await other.waitForTimeout(1500);  // time for steps that must not come
-    check(await steps(game.page) === hidden, 'the game stepped while hidden');
-    await game.page.bringToFront();
+    // The browser's animation frames still come (it was only told), and none may step the game.
+    await game.page.waitForFunction(() => new Promise((done) => { let n = 0; const tick = () => (++n >= 30 ? done(true) : requestAnimationFrame(tick)); requestAnimationFrame(tick); }));
+    check(await steps(game.page) === hidden, `the game stepped while hidden (${hidden} → ${await steps(game.page)})`);
+    await setHidden(false);
     await untilLine(game, /The page is shown again/);
     await untilSteps(game.page, hidden + 30);
     await game.context.close();
