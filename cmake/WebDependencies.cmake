@@ -40,13 +40,18 @@ runaway_web_library(glm::glm INCLUDES ${web_include}/host)
 add_library(runaway_glm INTERFACE)
 target_link_libraries(runaway_glm INTERFACE glm::glm)
 target_compile_definitions(runaway_glm INTERFACE GLM_FORCE_LEFT_HANDED GLM_ENABLE_EXPERIMENTAL)
-# The game's parsers report bad input by exceptions; the toolchain's prebuilt libraries catch
-# them only with its own exception support.
-add_compile_options(-fexceptions)
+# The game reads its input without exceptions; one place catches one, a timed step's action that
+# throws (a bug), which is logged on the desktop. This toolchain catches exceptions only through
+# JavaScript, which costs every step a quarter of its time: the page leaves it out, and such a
+# bug stops the page with its message (the progress is saved at each step anyway).
+option(RUNAWAY_WEB_CATCH_EXCEPTIONS "Let the page catch C++ exceptions (a quarter slower)" OFF)
+if(RUNAWAY_WEB_CATCH_EXCEPTIONS)
+  add_compile_options(-fexceptions)
+  add_link_options(-fexceptions)
+endif()
 # Its C++ library names the coroutine types std::experimental::, which clang 14 still takes.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 # A routine hands over to the one it awaits by a tail call (every browser of the last years has them).
 add_compile_options(-mtail-call)
 add_link_options(-mtail-call)
-add_link_options(-fexceptions)
 set(RUNAWAY_DBUS "")

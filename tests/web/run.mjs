@@ -210,6 +210,19 @@ const tests = {
     await game.context.close();
   },
 
+  // Two tabs on one store: the second says the game is open elsewhere and leaves the store be.
+  async SecondTabRefused({ browser, base }) {
+    const first = await openGame(browser, base, '?frames=100000');
+    await untilSteps(first.page, 10);
+    const second = await first.context.newPage();
+    await second.goto(base + '?frames=100000');
+    await second.waitForFunction(() => !document.getElementById('message').hidden && /another tab/.test(document.getElementById('message').textContent),
+      null, { timeout: HANG_MS, polling: 100 });
+    check(await second.evaluate(() => !window.Module.runawaySteps), 'the second tab runs the game');
+    check(await first.page.evaluate(() => window.Module.runawayStoreInUse === false), 'the first tab lost the store');
+    await first.context.close();
+  },
+
   // Once played, the page plays offline: the service worker serves every file.
   async OfflineAfterFirstVisit({ browser, base }) {
     const game = await openGame(browser, base, '?layout=0&seed=1&frames=30');

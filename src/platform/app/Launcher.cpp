@@ -269,8 +269,12 @@ int Launcher::Main(int argc, char** argv, const GameContent& content, const std:
   }
   // Before the log, which a second game would otherwise rotate away under the first one.
   if (std::string message; SaveLock::Acquire(savePath, session->saveLock, message) != SaveLock::Result::Taken) {
+#if defined(__EMSCRIPTEN__)
+    return Refuse(1, message, "Close the game's other tab, then reload this page.", options);
+#else
     return Refuse(1, message + "; close it first, or give another data folder with --data-dir DIR",
                   "Close the other Runaway window, then start the game again.", options);
+#endif
   }
   const std::string logPath = (std::filesystem::path(logFolder) / "runaway.log").string();
   session->logFile = std::make_unique<LogFile>(logPath, options.logLevel);

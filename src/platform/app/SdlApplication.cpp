@@ -132,6 +132,8 @@ struct SdlApplication::Loop {
   /// Where the last frame's own work (steps, drawing, the swap and its pacing) ended: what
   /// passes from there to the next frame is time the game was not running, which tells a stall.
   Clock::time_point workEnd = start;
+  /// When a paced frame is due.
+  Clock::time_point nextFrame = start;
 };
 
 bool SdlApplication::DisplayAvailable() {
@@ -486,6 +488,9 @@ bool SdlApplication::Frame() {
       l.workEnd -= gap;
     }
   }
+  // A page cannot sleep to its rate: it lets the browser's animation frames go by until the
+  // next frame is due.
+  if (!kBlockingLoop && l.pacing.paced() && Clock::now() < l.nextFrame) return true;
   const auto frameStart = Clock::now();
   const double elapsed = std::chrono::duration<double>(frameStart - l.last).count();
   l.last = frameStart;
@@ -515,9 +520,9 @@ bool SdlApplication::Frame() {
   context_->SwapBuffers();
   // The game asks for its rate once it has started.
   if (WantedFps() != l.fps) l.pacing = FramePacing(l.fps = WantedFps(), options_.frameJitter, options_.seed.value_or(0));
-  if (kBlockingLoop && l.pacing.paced()) {
-    const auto due = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(l.pacing.Next()));
-    if (Clock::now() < due) std::this_thread::sleep_until(due);
+  if (l.pacing.paced()) {
+    l.nextFrame = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(l.pacing.Next()));
+    if (kBlockingLoop && Clock::now() < l.nextFrame) std::this_thread::sleep_until(l.nextFrame);
   }
   l.workEnd = Clock::now();
   if (frames_ > 0) RunReport::AddFrameInterval(elapsed * 1000.0);

@@ -11,7 +11,7 @@ class HapticsDevice {
   virtual void SuccessPulse() = 0;
   virtual void FailurePulse() = 0;
 
-  /// The installed device, or the process's SDL rumble device.
+  /// The installed device, or the process's own: SDL rumble, or in a browser its vibration.
   static HapticsDevice& Current();
   /// Routes pulses to `device` (owned by the caller); nullptr goes back to SDL rumble.
   static void Install(HapticsDevice* device);
