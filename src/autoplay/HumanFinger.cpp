@@ -18,6 +18,7 @@ void HumanFinger::Reset(float x) {
   aim_ = meant_ = finger_ = x;
   late_ = 0.0f;
   overshootUntil_ = -1.0;
+  glancedAt_ = -1.0;
 }
 
 void HumanFinger::Decide(double now, float seen) {
@@ -31,7 +32,10 @@ void HumanFinger::Decide(double now, float seen) {
 }
 
 float HumanFinger::Follow(double now, float wanted, float dt) {
-  seen_.push_back({now, wanted});
+  if (glancedAt_ < 0.0 || now - glancedAt_ >= glance) {
+    seen_.push_back({now, wanted});
+    glancedAt_ = now;
+  }
   // What the eyes saw a reaction ago (and a late aim's extra) is what the hand acts on now.
   const double reached = now - reactionTime - late_;
   bool any = false;

@@ -10,13 +10,15 @@ class HumanFinger {
  public:
   /// What the eyes saw reaches the finger this much later [Units: s] [Limit: >= 0].
   float reactionTime = 0.25f;
+  /// The eyes take the screen in once every this long, not every frame [Units: s].
+  float glance = 0.2f;
   /// How fast the finger drags the runner's aim across the lane [Units: m/s] [Limit: > 0].
-  float fingerSpeed = 7.0f;
+  float fingerSpeed = 5.0f;
   /// Spread of an aim about where it was meant [Units: m].
-  float aimSpread = 0.3f;
+  float aimSpread = 0.45f;
   /// Share of aims that come late, and how much later at most [Units: s].
-  float lateShare = 0.2f;
-  float lateMost = 0.3f;
+  float lateShare = 0.3f;
+  float lateMost = 0.4f;
   /// Share of aims that overshoot, by how much of the move, and for how long [Units: s].
   float overshootShare = 0.3f;
   float overshoot = 0.4f;
@@ -40,6 +42,7 @@ class HumanFinger {
   void Decide(double now, float seen);
 
   std::deque<Sight> seen_;
+  double glancedAt_ = -1.0;
   float aim_ = 0.0f;
   float meant_ = 0.0f;
   float finger_ = 0.0f;

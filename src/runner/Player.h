@@ -43,7 +43,7 @@ class Player : public Behaviour {
   /// and it blinks [Units: s of game time]. Only a knock-back at least `kForgivenAfter` after
   /// the last one is recovered from: one mistake is a setback, a run of them is caught.
   static constexpr float kRecoveryTime = 1.0f;
-  static constexpr float kForgivenAfter = 6.0f;
+  static constexpr float kForgivenAfter = 10.0f;
   /// When the last knock-back was, and where it throws the body [Units: s of game time, m,
   /// world; -1: none yet].
   double knockedBackAt = -1.0;
