@@ -33,11 +33,13 @@ class AutoplayTest : public TempFolderTest {
     nlohmann::json report = Report(flags, tag);
     return report.is_null() ? report : report["autoplay"];
   }
-  // The whole report of a run with `flags`, or null.
+  // The whole report of a run with `flags`, or null. The bot ends the run itself; the frame
+  // limit only stops a hang. It is wide because the chest room's "NO, THANKS" waits 3 s of the
+  // wall clock, which a headless game, thousands of frames a second, spends in many frames.
   nlohmann::json Report(const std::string& flags, const std::string& tag) {
     fs::path data = dir / (tag + "-data");
     fs::path report = dir / (tag + ".json");
-    std::string cmd = "'" + Binary() + "' --headless --autoplay " + flags + " --frames 20000 --data-dir '" + data.string() + "' --report '" +
+    std::string cmd = "'" + Binary() + "' --headless --autoplay " + flags + " --frames 1000000 --data-dir '" + data.string() + "' --report '" +
                       report.string() + "' > /dev/null 2>&1";
     if (std::system(cmd.c_str()) != 0) return nullptr;
     std::ifstream in(report);
@@ -145,6 +147,13 @@ TEST_F(AutoplayTest, TenLevelsInARowThroughTheResultPanelsAgreeWithTheStore) {
       coins -= 600;
       bought = item;
       skinsBought += item.rfind("skin ", 0) == 0 ? 1 : 0;
+    }
+    // The third key opens the chest room after the win: its chests pay what they hold.
+    if (screens.find("chests") != std::string::npos) {
+      const int chests = l["coinsAfter"].get<int>() - coins;
+      EXPECT_GT(chests, 0) << "the chests opened paid";
+      EXPECT_EQ(l["keysAfter"], 0) << "the keys went into the room";
+      coins += chests;
     }
     const bool movedOn = won || (panel == "skip" && l["watchedVideo"] == true);
     if (movedOn) ++level;
