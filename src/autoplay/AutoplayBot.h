@@ -6,7 +6,8 @@
 // and plays the chest room when it opens) until it has played enough. Between levels, now and
 // then, it buys in the wardrobe and looks at the settings. Keys on its way draw it where
 // nothing worse is near. Each level goes to the run report under "autoplay" as it ends, with
-// the progress it left and the most memory the process held meanwhile.
+// the progress it left and the most memory the process held meanwhile. As the human-like player
+// it plays the same screens, but steers by what the camera shows, through a human's hand.
 #include <string>
 #include <vector>
 
