@@ -44,6 +44,8 @@ int main(int argc, char** argv) {
     if (game.autoplay) {
       bot.levels = game.levels;
       bot.once = game.layout >= 0;
+      bot.human = game.human;
+      bot.finger.reactionTime = game.reaction;
       FrameDriver::SetInputSource([] { bot.Pump(); });
     }
     return -1;

@@ -7,18 +7,13 @@
 #include "chasers/Agent.h"
 #include "course/BombController.h"
 #include "course/KeyCollect.h"
-#include "course/MovingTrapController.h"
-#include "course/RotatingTrapController.h"
-#include "course/TrapColliderHit.h"
-#include "course/WreckingBallController.h"
-#include "autoplay/TrapForecast.h"
-#include "platform/physics/BoxCollider.h"
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
 #include "persistence/LevelData.h"
 #include "platform/app/RunReport.h"
 #include "platform/core/ProcessMemory.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "runner/Player.h"
@@ -32,17 +27,6 @@ constexpr float kPressX = 0.5f;
 constexpr float kPressY = 0.3f;
 // Retries cycle through this many tap delays.
 constexpr int kRetryDelays = 6;
-// What a watching player knows of the traps: the top of the runner above its body's origin, the
-// time on either side of passing a part when it must be clear, and the wrecking ball's size
-// and swing [Units: m, s, degrees].
-constexpr float kRunnerTop = 1.25f;
-constexpr float kPassWindow = 0.1f;
-constexpr float kBallRadius = 0.85f;
-constexpr float kSwingAmplitude = 55.0f;
-constexpr float kSwingPeriod = 2.4f;
-constexpr float kDegrees = 57.2957795f;
-// How close across the course the runner must pass a key to take it [Units: m].
-constexpr float kKeyReach = 0.6f;
 // Memory is sampled every this many frames: twice a second, at a cost the frame cannot see.
 constexpr int kMemorySampleFrames = 30;
 
@@ -55,20 +39,6 @@ std::vector<int> Unlocked(const std::vector<int>& states) {
   return out;
 }
 
-// The arms of each turning kind, told by the trap's name: their number and length [Units: m].
-LaneSweep SweepOf(const std::string& name) {
-  LaneSweep s;
-  if (name == "RotatorH") {
-    s.arms = 4;
-    s.radius = 2.5f;
-  } else if (name == "Door1") {
-    s.arms = 1;
-    s.radius = 3.1f;
-  } else if (name == "Door2") {
-    s.radius = 2.7f;
-  }
-  return s;
-}
 }  // namespace
 
 void AutoplayBot::Pump() {
@@ -166,13 +136,16 @@ void AutoplayBot::BeginLevel(Player* runner) {
   LevelManager* lm = FindObjectOfType<LevelManager>();
   if (const SavedLevelData* layout = lm ? lm->FindCurrentLevelData() : nullptr) current_.layout = layout->name;
   chasers_.clear();
-  lastSeen_.clear();
   if (GameManager* gm = FindObjectOfType<GameManager>()) {
     for (const Ref<GameObject>& go : gm->agents) chasers_.emplace_back(go ? go->GetComponent<Agent>() : nullptr);
   }
   woken_.assign(chasers_.size(), false);
   knockedOut_.assign(chasers_.size(), false);
   key_ = FindObjectOfType<KeyCollect>();
+  sight_.lookAhead = lanes_.lookAhead;
+  sight_.camera = human ? Camera::main() : nullptr;
+  sight_.Begin(runner, chasers_, key_);
+  finger.Reset(runner->player->localPosition().x);
   bomb_ = BombController::Instance ? BombController::Instance->gameObject() : nullptr;
   bombParent_ = bomb_ ? bomb_->transform()->parent() : nullptr;
   RunReport::StartFrameCostWindow();
@@ -195,103 +168,6 @@ float AutoplayBot::PointerXFor(float bodyX) const {
   return pressX_ + (bodyX - bodyAtPress_) * p.inputSpeedDivider / (2.0f * (p.posXMax - p.posXMin));
 }
 
-std::vector<LaneSweep> AutoplayBot::SeeSweeps() const {
-  std::vector<LaneSweep> out;
-  for (RotatingTrapController* trap : FindObjectsOfType<RotatingTrapController>()) {
-    LaneSweep s = SweepOf(trap->gameObject()->name());
-    Vector3 p = trap->transform()->position();
-    s.x = p.x;
-    s.z = p.z;
-    // From where its arms point, not from Euler angles, which past a quarter turn may come
-    // back as a flip about x and z.
-    const Vector3 arm = trap->transform()->right();
-    s.yaw = std::atan2(-arm.z, arm.x) * kDegrees;
-    s.speed = trap->rotationSpeed;
-    out.push_back(s);
-  }
-  return out;
-}
-
-std::vector<float> AutoplayBot::PassingTimes(float z) const {
-  const float dz = z - runner_->player->position().z;
-  if (dz < -kPassWindow * runner_->speed || dz > lanes_.lookAhead) return {};
-  const float at = std::max(0.0f, dz / runner_->speed);
-  return {std::max(0.0f, at - kPassWindow), at, at + kPassWindow};
-}
-
-std::vector<LaneHazard> AutoplayBot::SeeTraps() {
-  std::vector<LaneHazard> out;
-  SeeBlades(out);
-  SeeSwings(out);
-  return out;
-}
-
-void AutoplayBot::SeeBlades(std::vector<LaneHazard>& out) {
-  const float runnerTop = runner_->player->position().y + kRunnerTop;
-  for (MovingTrapController* blade : FindObjectsOfType<MovingTrapController>()) {
-    if (!blade->movingPart) continue;
-    Transform* part = blade->movingPart->transform();
-    const float y = part->localPosition().y;
-    auto [last, fresh] = lastSeen_.try_emplace(blade, y);
-    const bool rising = fresh ? false : y > last->second;
-    last->second = y;
-    const float low = blade->movingPartFinalPos.y;
-    const float high = std::max(low, blade->movingPartStartPos.y);
-    const float speed = (high - low) / std::max(0.05f, blade->animationTime);
-    // The part's parent holds the slide's frame; world height = parent's height + local y.
-    const Vector3 world = part->position();
-    const float parentY = world.y - y;
-    const auto* zone = blade->movingPart->GetComponent<BoxCollider>();
-    const float halfHeight = zone ? zone->size().y * 0.5f : 0.6f;
-    const float halfWidth = zone ? zone->size().x * 0.5f : 1.5f;
-    for (float t : PassingTimes(world.z)) {
-      const float bottom = parentY + TrapForecast::Slide(y, rising, low, high, speed, t) - halfHeight;
-      if (bottom < runnerTop) out.push_back({world.x, world.z, halfWidth, 2.5f});
-    }
-  }
-}
-
-void AutoplayBot::SeeSwings(std::vector<LaneHazard>& out) {
-  const float runnerTop = runner_->player->position().y + kRunnerTop;
-  for (WreckingBallController* ball : FindObjectsOfType<WreckingBallController>()) {
-    TrapColliderHit* hit = ball->GetComponentInChildren<TrapColliderHit>();
-    if (!hit || !hit->transform()->parent()) continue;
-    const Vector3 pivot = hit->transform()->parent()->position();
-    const Vector3 arm = hit->transform()->position() - pivot;
-    const float length = std::sqrt(arm.x * arm.x + arm.y * arm.y);
-    const float angle = std::atan2(arm.x, -arm.y) * kDegrees;
-    auto [last, fresh] = lastSeen_.try_emplace(ball, angle);
-    const bool increasing = fresh ? true : angle > last->second;
-    last->second = angle;
-    const float period = kSwingPeriod / std::max(0.05f, ball->animationspeed);
-    for (float t : PassingTimes(pivot.z)) {
-      const float a = TrapForecast::Swing(angle, increasing, kSwingAmplitude, period, t) / kDegrees;
-      const float x = pivot.x + length * std::sin(a);
-      const float bottom = pivot.y - length * std::cos(a) - kBallRadius;
-      if (bottom < runnerTop) out.push_back({x, pivot.z, kBallRadius + 0.4f, 2.5f});
-    }
-  }
-}
-
-std::vector<LaneHazard> AutoplayBot::SeeChasers() const {
-  std::vector<LaneHazard> out;
-  for (const Ref<Agent>& agent : chasers_) {
-    if (!agent || agent->isPassive || agent->isFallen) continue;
-    Vector3 p = agent->transform()->position();
-    out.push_back({p.x, p.z, 1.4f, 4.0f});
-  }
-  return out;
-}
-
-std::vector<LaneHazard> AutoplayBot::SeeKeys() const {
-  // A key shown and not yet taken.
-  if (!key_ || !key_->gameObject()->activeInHierarchy()) return {};
-  Collider* reach = key_->GetComponent<Collider>();
-  if (!reach || !reach->enabled()) return {};
-  const Vector3 p = key_->transform()->position();
-  return {{p.x, p.z, kKeyReach, LaneChooser::kPrizePull}};
-}
-
 void AutoplayBot::Steer() {
   if (!runner_ || runner_->isHit || !runner_->isActive()) return;
   float x = runner_->player->position().x;
@@ -299,7 +175,14 @@ void AutoplayBot::Steer() {
   lanes_.minX = runner_->posXMin;
   lanes_.maxX = runner_->posXMax;
   lanes_.runSpeed = runner_->speed;
-  float target = lanes_.Choose(x, z, SeeSweeps(), SeeTraps(), SeeChasers(), SeeKeys());
+  float target = lanes_.Choose(x, z, sight_.Sweeps(), sight_.Traps(), sight_.Chasers(), sight_.Keys());
+  if (human) {
+    // The eyes are the player's: what the camera shows now, acted on a reaction later.
+    sight_.camera = Camera::main();
+    finger.minX = runner_->posXMin;
+    finger.maxX = runner_->posXMax;
+    target = finger.Follow(Time::time, target, Time::deltaTime);
+  }
   Input::PointerMove(PointerXFor(target), pressY_);
 }
 
@@ -453,6 +336,7 @@ void AutoplayBot::Report(bool ended) {
   } else {
     list.back() = Entry();
   }
+  section["player"] = human ? "human" : "bot";
   section["played"] = played_;
   section["won"] = won_;
 }

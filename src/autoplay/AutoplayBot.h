@@ -6,13 +6,15 @@
 // and plays the chest room when it opens) until it has played enough. Between levels, now and
 // then, it buys in the wardrobe and looks at the settings. Keys on its way draw it where
 // nothing worse is near. Each level goes to the run report under "autoplay" as it ends, with
-// the progress it left and the most memory the process held meanwhile.
+// the progress it left and the most memory the process held meanwhile. As the human-like player
+// it plays the same screens, but steers by what the camera shows, through a human's hand.
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "autoplay/CourseSight.h"
+#include "autoplay/HumanFinger.h"
 #include "autoplay/LaneChooser.h"
 #include "autoplay/ResultPanelPlayer.h"
 #include "autoplay/SettingsPlayer.h"
@@ -50,6 +52,12 @@ class AutoplayBot {
   int wardrobeEvery = 3;
   /// The settings are looked at before the second level and every this many after [0: never].
   int settingsEvery = 4;
+
+  /// True: plays as a person would, seeing only what the camera shows and steering through
+  /// `finger`, a reaction late and not exactly; false: the careful bot, which sees the whole
+  /// course ahead.
+  bool human = false;
+  HumanFinger finger;
 
   /// One frame's input, called by the application after the frame's input was reset.
   void Pump();
@@ -113,18 +121,6 @@ class AutoplayBot {
   void Report(bool ended);
   nlohmann::json Entry() const;
   float PointerXFor(float bodyX) const;
-  /// What stands in the runner's way: traps by their parts, and the chasers awake.
-  std::vector<LaneSweep> SeeSweeps() const;
-  /// Blades and balls where they will be when the runner passes them.
-  std::vector<LaneHazard> SeeTraps();
-  void SeeBlades(std::vector<LaneHazard>& out);
-  void SeeSwings(std::vector<LaneHazard>& out);
-  /// When the runner will draw level with `z`, and a moment either side: parts that are only
-  /// in the way part of the time must be clear then. Empty when `z` is passed or far ahead.
-  std::vector<float> PassingTimes(float z) const;
-  std::vector<LaneHazard> SeeChasers() const;
-  /// The level's key while it can still be taken.
-  std::vector<LaneHazard> SeeKeys() const;
 
   /// A screen a killed game left open and the game offers again at its start: the success
   /// panel of an unpaid claim, a chest room or a skin reveal.
@@ -166,6 +162,5 @@ class AutoplayBot {
   float pressY_ = 0.0f;
   float bodyAtPress_ = 0.0f;
   LaneChooser lanes_;
-  /// Each moving trap part's last seen height or angle, to tell which way it is going.
-  std::unordered_map<const void*, float> lastSeen_;
+  CourseSight sight_;
 };

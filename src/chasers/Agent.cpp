@@ -1,5 +1,7 @@
 #include "chasers/Agent.h"
 
+#include <algorithm>
+
 #include "flow/GameManager.h"
 #include "gpuanim/GPUAnimComplexPlayer.h"
 #include "platform/anim/Animator.h"
@@ -124,6 +126,12 @@ void Agent::FixedUpdate() {
     }
   }
 
+  if (IsDazed()) {
+    if (agent->enabled() && agent->isOnNavMesh()) agent->SetDestination(transform()->position());
+    SetAnimation(AgentStates::Idle);
+    return;
+  }
+
   // Run.
   SetAnimation(AgentStates::Run);
   if (CheckIsCloseToPlayer()) {
@@ -132,6 +140,10 @@ void Agent::FixedUpdate() {
     SetDestinationTowardsPlayer();
   }
 }
+
+void Agent::Daze(float seconds) { dazedUntil_ = std::max(dazedUntil_, Time::time + seconds); }
+
+bool Agent::IsDazed() const { return Time::time < dazedUntil_; }
 
 void Agent::SetAgentActiveToFollow() {
   if (!isPlayerActive) return;

@@ -93,6 +93,9 @@ class Agent : public Behaviour, public CapturableAgent {
   void FallToVoid();
   /// On: models hidden, ragdoll tumbling, chaser removed 3 s later. Off: ragdoll stowed.
   void SetRagdollStatus(bool isActive);
+  /// Stands still for `seconds` of game time, and cannot catch the runner meanwhile.
+  void Daze(float seconds);
+  bool IsDazed() const;
 
  private:
   bool CheckIsCloseToPlayer();
@@ -118,4 +121,6 @@ class Agent : public Behaviour, public CapturableAgent {
   static bool LevelEnded();
 
   std::unique_ptr<MaterialPropertyBlock> mPB;
+  /// Dazed until then [Units: s of game time].
+  double dazedUntil_ = -1.0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // What a trap does to whoever enters its hit zone: a chaser is knocked out as a ragdoll, the
-// runner is knocked back.
+// runner is knocked back, and the chasers near where the knock-back throws it are dazed for its
+// recovery, so that one bump is a setback and not a catch.
 class Collider;
 
 class TrapContact {
@@ -11,6 +12,6 @@ class TrapContact {
   static bool IsRunner(const Collider& other);
   /// Turns on the ragdoll of the chaser the collider belongs to.
   static void KnockOut(Collider& chaser);
-  /// Knocks the level's runner back, unless it is already hit or dead.
+  /// Knocks the level's runner back, unless it is already hit, recovering or dead.
   static void KnockBack(float force);
 };

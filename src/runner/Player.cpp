@@ -12,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
 #include "runner/BezierRoute.h"
 #include "runner/ImpactEffects.h"
 
@@ -31,6 +32,8 @@ constexpr float kLandingHeight = 2.0f;
 constexpr float kKnockBack = 5.0f;
 constexpr float kKnockAside = 2.0f;
 constexpr float kKnockBackTime = 0.25f;
+// The recovery's blink: the skin is shown and hidden in turn, each this long [Units: s].
+constexpr float kBlinkHalfPeriod = 0.08f;
 // The course's edge lies this far beyond the lane's, on either side of the centre line; a body
 // this far below the root's running height has dropped off the course [Units: m].
 constexpr float kCourseEdgeBeyondLane = 1.0f;
@@ -51,6 +54,8 @@ void Player::Start() {
   isHit = false;
   isDead = false;
   isWon = false;
+  recoverUntil = -1.0;
+  knockedBackAt = -1.0;
 }
 
 void Player::FixedUpdate() {
@@ -77,6 +82,15 @@ void Player::Update() {
   // The finger wins: keys held under a drag would fight it for the body.
   if (pointerSteers) keysHeld = false;
   else SteerByKeys();
+}
+
+void Player::LateUpdate() {
+  const bool out = Recovering() && !isDead && !isWon &&
+                   static_cast<long long>((recoverUntil - Time::time) / kBlinkHalfPeriod) % 2 == 1;
+  if (out == blinkedOut) return;
+  blinkedOut = out;
+  GameObject* skin = playerSkins.at(static_cast<size_t>(LevelData::selectedSkinIndex));
+  for (Renderer* r : skin->GetComponentsInChildren<Renderer>()) r->SetEnabled(!out);
 }
 
 bool Player::SteerKeyDown() {
@@ -166,6 +180,8 @@ void Player::SetPlayerEaten() {
 void Player::SetBack(float) {
   isMoving = false;
   isHit = true;
+  if (knockedBackAt < 0.0 || Time::time - knockedBackAt >= kForgivenAfter) recoverUntil = Time::time + kKnockBackTime + kRecoveryTime;
+  knockedBackAt = Time::time;
   ImpactEffects::KnockBack(player->position() + Vector3(0.0f, 1.0f, 0.0f));
   // A push that would throw the body out of the lane goes to the other side: from anywhere in
   // a lane twice as wide as the push, one side has room.
@@ -174,7 +190,9 @@ void Player::SetBack(float) {
   const float aside = body.x + kKnockAside * side;
   if (aside < posXMin || aside > posXMax) side = -side;
   const float x = Mathf::Clamp(body.x + kKnockAside * side, posXMin, posXMax);
-  StartMotion(SmoothMove(player, Vector3(x, body.y, body.z - kKnockBack), kKnockBackTime, [this] {
+  const Vector3 landing(x, body.y, body.z - kKnockBack);
+  thrownTo = player->parent() ? player->parent()->TransformPoint(landing) : landing;
+  StartMotion(SmoothMove(player, landing, kKnockBackTime, [this] {
     GameManager* gm = GameManager::Instance();
     if (gm && gm->gameStates == GameStates::Wait) {
       isMoving = true;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 
 class Animator;
 class BezierRoute;
@@ -38,6 +39,15 @@ class Player : public Behaviour {
   float float_MovementTime = 0.1f;
   /// Knocked back by a trap.
   bool isHit = false;
+  /// After a knock-back's throw the runner recovers this long: it cannot be knocked back again,
+  /// and it blinks [Units: s of game time]. Only a knock-back at least `kForgivenAfter` after
+  /// the last one is recovered from: one mistake is a setback, a run of them is caught.
+  static constexpr float kRecoveryTime = 1.0f;
+  static constexpr float kForgivenAfter = 10.0f;
+  /// When the last knock-back was, and where it throws the body [Units: s of game time, m,
+  /// world; -1: none yet].
+  double knockedBackAt = -1.0;
+  Vector3 thrownTo;
   /// Eaten by chasers, or fallen off the course: the level is lost.
   bool isDead = false;
   /// Crossed the finish line: the level is won and nothing can lose it any more.
@@ -68,6 +78,11 @@ class Player : public Behaviour {
   void Start() override;
   void FixedUpdate() override;
   void Update() override;
+  /// Blinks the skin while the runner recovers.
+  void LateUpdate() override;
+
+  /// From a knock-back to the end of the recovery after it.
+  bool Recovering() const { return Time::time < recoverUntil; }
 
   void SetRun();
   /// A steering key (left, right, A, D) or the game controller's A button went down this frame:
@@ -120,6 +135,10 @@ class Player : public Behaviour {
   RoutineHandle motionRoutine;
   /// The root coming down from a leap cut short; stopped with the motion routine.
   RoutineHandle landingRoutine;
+  /// When the recovery of the last knock-back ends, and whether the skin is hidden by its
+  /// blink now [Units: s of game time].
+  double recoverUntil = -1.0;
+  bool blinkedOut = false;
   /// Game time run since the last footstep's sound [Units: s].
   float stepClock = 0.0f;
 };

@@ -1,5 +1,6 @@
-// The built game played by its bot, headless: every layout won, and the same seed
-// giving the same run.
+// The built game played by its bot and by the human-like player, headless: every layout won by
+// the bot, the first levels won by the human-like player as often as the curve says, and the
+// same seed giving the same run.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,19 +26,22 @@ std::string Binary() {
 
 class AutoplayTest : public TempFolderTest {
  protected:
-  // Plays one layout to its result; the report's "autoplay" section, or null.
-  nlohmann::json Play(int layout, int seed, const std::string& tag) {
-    return Run("--layout " + std::to_string(layout) + " --seed " + std::to_string(seed), tag);
+  // Plays one layout to its result, by the bot or (`player` "human") the human-like player;
+  // the report's "autoplay" section, or null.
+  nlohmann::json Play(int layout, int seed, const std::string& tag, const std::string& player = "") {
+    return Run(player + " --layout " + std::to_string(layout) + " --seed " + std::to_string(seed), tag);
   }
   nlohmann::json Run(const std::string& flags, const std::string& tag) {
     nlohmann::json report = Report(flags, tag);
     return report.is_null() ? report : report["autoplay"];
   }
-  // The whole report of a run with `flags`, or null.
+  // The whole report of a run with `flags`, or null. The bot ends the run itself; the frame
+  // limit only stops a hang. It is wide because the chest room's "NO, THANKS" waits 3 s of the
+  // wall clock, which a headless game, thousands of frames a second, spends in many frames.
   nlohmann::json Report(const std::string& flags, const std::string& tag) {
     fs::path data = dir / (tag + "-data");
     fs::path report = dir / (tag + ".json");
-    std::string cmd = "'" + Binary() + "' --headless --autoplay " + flags + " --frames 20000 --data-dir '" + data.string() + "' --report '" +
+    std::string cmd = "'" + Binary() + "' --headless --autoplay " + flags + " --frames 1000000 --data-dir '" + data.string() + "' --report '" +
                       report.string() + "' > /dev/null 2>&1";
     if (std::system(cmd.c_str()) != 0) return nullptr;
     std::ifstream in(report);
@@ -46,7 +50,7 @@ class AutoplayTest : public TempFolderTest {
   }
   // Plays each (layout, seed) once, as many games at once as this process has cores (more only
   // makes each one slower); the "autoplay" sections in the same order.
-  std::vector<nlohmann::json> PlayAll(const std::vector<std::pair<int, int>>& runs) {
+  std::vector<nlohmann::json> PlayAll(const std::vector<std::pair<int, int>>& runs, const std::string& player = "") {
     std::vector<nlohmann::json> results(runs.size());
     std::atomic<size_t> next{0};
     std::vector<std::thread> workers;
@@ -54,7 +58,7 @@ class AutoplayTest : public TempFolderTest {
       workers.emplace_back([&] {
         for (size_t i = next++; i < runs.size(); i = next++) {
           const auto [layout, seed] = runs[i];
-          results[i] = Play(layout, seed, "layout" + std::to_string(layout) + "-seed" + std::to_string(seed));
+          results[i] = Play(layout, seed, player + "layout" + std::to_string(layout) + "-seed" + std::to_string(seed), player);
         }
       });
     }
@@ -103,15 +107,47 @@ TEST_F(AutoplayTest, TheBotWinsEveryLayout) {
   EXPECT_EQ(lost, "") << "runs the bot lost";
 }
 
+// Two seeds of levels 1 to 10 here; scripts/soak plays every layout with five and checks the
+// rest of the curve.
+TEST_F(AutoplayTest, TheHumanLikePlayerWinsTheFirstLevelsAsOftenAsTheCurveSays) {
+  struct Band {
+    int first, last;  // layouts
+    int leastPercent;
+  };
+  const Band bands[] = {{0, 2, 95}, {3, 9, 75}};
+  std::vector<std::pair<int, int>> runs;
+  for (int k = 0; k <= 9; ++k) {
+    for (int seed : {1, 2}) runs.emplace_back(k, seed);
+  }
+  const std::vector<nlohmann::json> results = PlayAll(runs, "human");
+  for (const Band& band : bands) {
+    int played = 0, won = 0;
+    for (size_t i = 0; i < runs.size(); ++i) {
+      if (runs[i].first < band.first || runs[i].first > band.last) continue;
+      const std::string what = "layout " + std::to_string(runs[i].first) + " seed " + std::to_string(runs[i].second);
+      ASSERT_FALSE(results[i].is_null()) << what << " did not finish with a report";
+      EXPECT_EQ(results[i]["player"], "human") << what;
+      ASSERT_EQ(results[i]["levels"].size(), 1u) << what;
+      ++played;
+      won += results[i]["levels"][0]["result"] == "Success" ? 1 : 0;
+    }
+    EXPECT_GE(100 * won, band.leastPercent * played) << "levels " << band.first + 1 << "-" << band.last + 1 << ": " << won << " of " << played << " won";
+  }
+}
+
 TEST_F(AutoplayTest, TheSameSeedPlaysTheSameRun) {
-  nlohmann::json first, second;
-  std::thread other([&] { second = Report("--layout 5 --seed 7", "b"); });
-  first = Report("--layout 5 --seed 7", "a");
-  other.join();
-  ASSERT_FALSE(first.is_null());
-  ASSERT_FALSE(second.is_null());
-  ASSERT_EQ(first["autoplay"]["levels"].size(), 1u);
-  EXPECT_EQ(WithoutCosts(first), WithoutCosts(second));
+  for (const char* player : {"", "human "}) {
+    nlohmann::json first, second;
+    const std::string flags = std::string(player) + "--layout 5 --seed 7";
+    const std::string tag = *player ? "human-" : "bot-";
+    std::thread other([&] { second = Report(flags, tag + "b"); });
+    first = Report(flags, tag + "a");
+    other.join();
+    ASSERT_FALSE(first.is_null()) << flags;
+    ASSERT_FALSE(second.is_null()) << flags;
+    ASSERT_EQ(first["autoplay"]["levels"].size(), 1u) << flags;
+    EXPECT_EQ(WithoutCosts(first), WithoutCosts(second)) << flags;
+  }
 }
 
 TEST_F(AutoplayTest, TenLevelsInARowThroughTheResultPanelsAgreeWithTheStore) {
@@ -145,6 +181,13 @@ TEST_F(AutoplayTest, TenLevelsInARowThroughTheResultPanelsAgreeWithTheStore) {
       coins -= 600;
       bought = item;
       skinsBought += item.rfind("skin ", 0) == 0 ? 1 : 0;
+    }
+    // The third key opens the chest room after the win: its chests pay what they hold.
+    if (screens.find("chests") != std::string::npos) {
+      const int chests = l["coinsAfter"].get<int>() - coins;
+      EXPECT_GT(chests, 0) << "the chests opened paid";
+      EXPECT_EQ(l["keysAfter"], 0) << "the keys went into the room";
+      coins += chests;
     }
     const bool movedOn = won || (panel == "skip" && l["watchedVideo"] == true);
     if (movedOn) ++level;

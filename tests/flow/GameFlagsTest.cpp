@@ -41,3 +41,38 @@ TEST(GameFlagsTest, TheLayoutRangeIsTheLayoutsFound) {
   EXPECT_FALSE(flags.Parse({"--layout", "0"}, error));
   EXPECT_NE(error.find("holds no layouts"), std::string::npos) << error;
 }
+
+TEST(GameFlagsTest, AutoplayPicksTheBotOrTheHumanLikePlayerWithItsReactionTime) {
+  const TempFolder dir;
+  std::ofstream(dir / "layout_00.json") << "{}";
+  struct Case {
+    std::vector<std::string> args;
+    bool human;
+    float reaction;
+    std::string says;  // the error; empty when the flags are taken
+  };
+  const Case cases[] = {
+      {{"--autoplay"}, false, 0.25f, ""},
+      {{"--autoplay", "--layout", "0"}, false, 0.25f, ""},
+      {{"--autoplay", "human", "--layout", "0"}, true, 0.25f, ""},
+      {{"--autoplay=human", "--reaction", "0.4"}, true, 0.4f, ""},
+      {{"--autoplay", "robot"}, false, 0.25f, "bad value 'robot' for --autoplay: expected human, or nothing for the bot"},
+      {{"--autoplay", "human", "--reaction", "3"}, true, 0.25f, "bad value '3' for --reaction: expected seconds from 0 to 2"},
+      {{"--autoplay", "--reaction", "0.4"}, false, 0.4f, "--reaction needs --autoplay human"},
+  };
+  for (const Case& c : cases) {
+    CommandLine flags;
+    GameFlags game;
+    game.AddTo(flags, dir.string());
+    std::string line;
+    for (const std::string& arg : c.args) line += arg + " ";
+    SCOPED_TRACE(line);
+    std::string error;
+    EXPECT_EQ(flags.Parse(c.args, error).has_value(), c.says.empty());
+    EXPECT_EQ(error, c.says);
+    if (!c.says.empty()) continue;
+    EXPECT_TRUE(game.autoplay);
+    EXPECT_EQ(game.human, c.human);
+    EXPECT_FLOAT_EQ(game.reaction, c.reaction);
+  }
+}

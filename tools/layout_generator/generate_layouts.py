@@ -3,8 +3,8 @@
 the captures of the arrangements (scripts/capture-layouts).
 
 Deterministic: the same script writes the same files. Levels 1-3 are gentle; after them the
-number of chasers, traps and platform tiles climbs steadily, new trap kinds and harder chasers
-join, and about every third level shows a key.
+number of chasers, traps and platform tiles climbs steadily, each group of five levels brings
+something new to learn (GROUPS), and about every third level shows a key.
 
     tools/layout_generator/generate_layouts.py [assets-folder]
 """
@@ -59,24 +59,36 @@ def agent_json(radius, follow, speed, colour, hardness):
     }
 
 
+# What each group of five levels brings to learn, from its first level (0-based).
+GROUPS = [
+    (0, "turning bars and doors"),
+    (5, "guillotine blades"),
+    (10, "wrecking balls, double blades and giants"),
+    (15, "chasers climbing down from roofs"),
+    (20, "the fastest chasers, quicker than the runner"),
+    (25, "a faster crowd: the slow chasers stay home"),
+]
+GUILLOTINES, BALLS, CRAWLERS, FASTEST, FAST_CROWD = (first for first, _ in GROUPS[1:])
+
+
 def trap_kinds(level):
     kinds = ["Rotator", "Door1"]
-    if level >= 3:
+    if level >= GENTLE_LEVELS:
         kinds += ["RotatorH", "Door2"]
-    if level >= 6:
+    if level >= GUILLOTINES:
         kinds += ["Gyotin"]
-    if level >= 9:
+    if level >= BALLS:
         kinds += ["GyotinDouble", "WreckingBall"]
     return kinds
 
 
 def chaser_kinds(level):
-    kinds = ["very_easy", "easy"]
-    if level >= 3:
+    kinds = [] if level >= FAST_CROWD else ["very_easy", "easy"]
+    if level >= GENTLE_LEVELS:
         kinds.append("medium")
-    if level >= 8:
+    if level >= BALLS:
         kinds.append("hard")
-    if level >= 15:
+    if level >= FASTEST:
         kinds.append("insane")
     return kinds
 
@@ -88,7 +100,7 @@ OFF_CENTRE = {"Rotator": 1.5, "RotatorH": 1.5, "Door2": 1.5, "Door1": 2.8}
 # Tuned by play: the variant of each level's arrangement that the autoplay bot, playing as a
 # careful player, wins, and that from level 4 on a player who never steers loses (see
 # tune_by_play.py). Levels not listed use variant 0.
-TUNED_VARIANTS = {4: 3, 5: 4, 7: 3, 9: 6, 11: 1, 12: 2, 14: 6, 16: 1, 17: 1, 19: 3, 20: 2, 23: 2, 24: 1, 25: 1, 26: 2, 29: 1}
+TUNED_VARIANTS = {3: 1, 4: 3, 5: 8, 6: 7, 7: 10, 8: 1, 9: 2, 10: 1, 11: 12, 12: 10, 13: 2, 14: 7, 15: 7, 16: 9, 17: 1, 19: 4, 20: 9, 21: 2, 22: 7, 23: 2, 24: 3, 25: 12, 26: 7, 27: 4, 29: 7}
 
 
 def trap_x(kind, side):
@@ -172,7 +184,7 @@ def layout(level, variant=0):
         agents_pos.append([x, PLATFORM_HEIGHT, half(z)])
         agents_rot.append([0.0, 180.0, 0.0])
         agents_data.append(kinds[rng.randrange(len(kinds))])
-    if level >= 10 and level % 2 == 0:
+    if level >= BALLS and level % 2 == 0:
         agents_data[-1] = "giant"
 
     # Buildings on both sides every third tile, each with a ledge the chasers climb down from.
@@ -183,8 +195,8 @@ def layout(level, variant=0):
         buildings_rot.append([0.0, 90.0 if side < 0 else 270.0, 0.0])
         crawl.append([0.0, float(3 + rng.randrange(3)), -2.5])
 
-    # From level 13 on, a chaser or two wait on roofs beside the course instead.
-    crawlers = 0 if level < 12 else 1 + (level >= 20)
+    # From level 16 on, a chaser or two wait on roofs beside the course instead.
+    crawlers = 0 if level < CRAWLERS else 1 + (level >= FAST_CROWD)
     finish_z = length - 6.0
     slots = [i for i, pos in enumerate(buildings_pos)
              if 30.0 <= pos[2] <= finish_z - 18.0 and not in_pit(pos[2] + CRAWLER_LANDING)

@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
-"""Tunes the layouts by play: for each level, tries the generator's variants of its arrangement in
-order and takes the first that the autoplay bot, playing as a careful player, wins with every
-given seed, and that, from level 4 on, a player who taps once and never steers loses with every
-seed; when no variant punishes that player every time, the bot-won variant that punishes him most.
-The choice goes to generate_layouts.py's TUNED_VARIANTS table.
+"""Tunes the layouts by play: for each level, tries the generator's variants of its arrangement and
+takes, among those that the autoplay bot, playing as a careful player, wins with every given seed,
+the one where, from level 4 on, a player who taps once and never steers loses with the most
+seeds, and then where the human-like player (--autoplay human) wins the share of its seeds
+nearest the curve the levels are to follow (HUMAN_TARGET), and at least one. The choice goes to
+generate_layouts.py's TUNED_VARIANTS table.
 
 Needs a built game (scripts/play builds one in build/release). Deterministic: the same game
 and the same generator give the same table. Afterwards run generate_layouts.py and
 scripts/capture-layouts to ship the tuned layouts.
 
     tools/layout_generator/tune_by_play.py [--build build/release] [--levels 0-29]
-                                           [--variants 16] [--seeds 1,2,3] [--jobs 4] [--write]
+                                           [--variants 16] [--seeds 1,2,3] [--human-seeds 1-5]
+                                           [--jobs 4] [--write]
 """
 import argparse
 import concurrent.futures
@@ -43,10 +45,18 @@ TAP_SCRIPT = "2.00 down 540 700\n2.10 up 540 700\n"
 TAP_FRAMES = 80 * 60
 
 
-def play(build, assets, level, seed, work, tap=False):
-    """True if `level` with the layouts in `assets` is won, by the bot or (`tap`) by the player
-    who never steers."""
-    who = "tap" if tap else "bot"
+def human_target(level):
+    """The share of runs the human-like player is to win at `level` (0-based): all of the gentle
+    levels, then a steady fall from 90 % at level 4 to 50 % at level 30."""
+    if level < gen.GENTLE_LEVELS:
+        return 1.0
+    return 0.9 - 0.4 * (level - gen.GENTLE_LEVELS) / (gen.LAYOUTS - 1 - gen.GENTLE_LEVELS)
+
+
+def play(build, assets, level, seed, work, who="bot"):
+    """True if `level` with the layouts in `assets` is won by `who`: the bot, the player who
+    never steers ("tap") or the human-like player ("human")."""
+    tap = who == "tap"
     report = os.path.join(work, "report-%s-%d.json" % (who, seed))
     env = dict(os.environ, RUNAWAY_ASSETS_DIR=assets)
     if tap:
@@ -55,7 +65,7 @@ def play(build, assets, level, seed, work, tap=False):
             f.write(TAP_SCRIPT)
         how = ["--script", script, "--levels", "1", "--frames", str(TAP_FRAMES)]
     else:
-        how = ["--autoplay", "--frames", "20000"]
+        how = ["--autoplay", *(["human"] if who == "human" else []), "--frames", "20000"]
     cmd = [os.path.join(build, "runaway"), "--headless", "--layout", str(level), "--seed", str(seed), *how,
            "--data-dir", os.path.join(work, "data-%s-%d" % (who, seed)), "--report", report]
     subprocess.run(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=600, check=False)
@@ -68,9 +78,10 @@ def play(build, assets, level, seed, work, tap=False):
     return len(levels) >= 1 and levels[0]["result"] == "Success"
 
 
-def try_variant(build, level, variant, seeds):
-    """How many seeds the never-steering player loses `variant` of `level` with, or None when
-    the bot does not win it with every seed."""
+def try_variant(build, level, variant, seeds, human_seeds):
+    """How many seeds the never-steering player loses `variant` of `level` with, and the share of
+    `human_seeds` the human-like player wins it with; None when the bot does not win it with
+    every seed."""
     work = tempfile.mkdtemp(prefix="runaway-tune-")
     try:
         assets = os.path.join(work, "assets")
@@ -86,23 +97,30 @@ def try_variant(build, level, variant, seeds):
             return None
         if not all(play(build, assets, level, seed, work) for seed in seeds):
             return None
-        return sum(not play(build, assets, level, seed, work, tap=True) for seed in seeds)
+        tap_lost = sum(not play(build, assets, level, seed, work, "tap") for seed in seeds)
+        human_won = sum(play(build, assets, level, seed, work, "human") for seed in human_seeds) / len(human_seeds)
+        return tap_lost, human_won
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
 
-def tune(build, level, variants, seeds):
-    """The chosen variant of `level` and what the never-steering player made of it, or None."""
-    best = None
+def tune(build, level, variants, seeds, human_seeds):
+    """The chosen variant of `level`, what the never-steering player and the human-like player
+    made of it, or None."""
+    best, best_key = None, None
     for v in range(variants):
-        lost = try_variant(build, level, v, seeds)
-        if lost is None:
+        tried = try_variant(build, level, v, seeds, human_seeds)
+        if tried is None:
             continue
-        # The gentle levels only need the bot's win.
-        if level < gen.GENTLE_LEVELS or lost == len(seeds):
-            return v, lost
-        if best is None or lost > best[1]:
-            best = (v, lost)
+        tap_lost, human_won = tried
+        # The gentle levels need no punished idler.
+        punished = len(seeds) if level < gen.GENTLE_LEVELS else tap_lost
+        key = (human_won > 0, punished, -round(abs(human_won - human_target(level)), 3))
+        if best_key is None or key > best_key:
+            best, best_key = (v, tap_lost, human_won), key
+        # Nothing better is to be had: the idler loses every time, the human is on the curve.
+        if punished == len(seeds) and abs(human_won - human_target(level)) < 0.5 / len(human_seeds):
+            break
     return best
 
 
@@ -112,20 +130,22 @@ def main():
     parser.add_argument("--levels", type=levels_arg, default=list(range(gen.LAYOUTS)))
     parser.add_argument("--variants", type=int, default=16)
     parser.add_argument("--seeds", type=lambda t: [int(s) for s in t.split(",")], default=[1, 2, 3])
+    parser.add_argument("--human-seeds", type=levels_arg, default=[1, 2, 3, 4, 5])
     parser.add_argument("--jobs", type=int, default=4, help="levels tuned at once")
     parser.add_argument("--write", action="store_true", help="record the result in generate_layouts.py")
     args = parser.parse_args()
 
     tuned = dict(gen.TUNED_VARIANTS)
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        jobs = {level: pool.submit(tune, args.build, level, args.variants, args.seeds) for level in args.levels}
+        jobs = {level: pool.submit(tune, args.build, level, args.variants, args.seeds, args.human_seeds) for level in args.levels}
         for level in args.levels:
             chosen = jobs[level].result()
             if chosen is None:
                 print("level %d: the bot won none of %d variants" % (level, args.variants), file=sys.stderr)
                 continue
             tuned[level] = chosen[0]
-            print("level %d: variant %d, lost by the never-steering player with %d of %d seeds" % (level, chosen[0], chosen[1], len(args.seeds)))
+            print("level %d: variant %d, lost by the never-steering player with %d of %d seeds, won by the human-like player "
+                  "with %d %% (aiming at %d %%)" % (level, chosen[0], chosen[1], len(args.seeds), round(100 * chosen[2]), round(100 * human_target(level))))
     table = {level: v for level, v in sorted(tuned.items()) if v != 0}
     print("TUNED_VARIANTS =", table)
     if args.write:

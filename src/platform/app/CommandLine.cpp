@@ -146,7 +146,10 @@ std::optional<AppOptions> CommandLine::Parse(const std::vector<std::string>& arg
     }
     const Flag& flag = *it;
     const bool takesValue = !flag.value.empty();
-    if (takesValue && !inlineValue) {
+    const bool valueGiven = i + 1 < args.size() && args[i + 1].rfind("-", 0) != 0;
+    if (takesValue && !inlineValue && flag.valueOptional && !valueGiven) {
+      value.clear();
+    } else if (takesValue && !inlineValue) {
       if (i + 1 >= args.size()) {
         error = name + " needs a value: " + flag.expected;
         return std::nullopt;

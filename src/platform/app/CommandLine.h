@@ -11,7 +11,8 @@
 
 class CommandLine {
  public:
-  /// One flag: `--name`, `--name VALUE` or `--name=VALUE`, or its one-letter alias (`-h`).
+  /// One flag: `--name`, `--name VALUE` or `--name=VALUE`, or its one-letter alias (`-h`); a
+  /// flag whose value is optional is also `--name` alone (read with an empty value).
   struct Flag {
     std::string name;      ///< "--levels"
     std::string value;     ///< the value's name in the help ("N", "FILE"); empty for a switch
@@ -20,6 +21,8 @@ class CommandLine {
     /// Takes the value (empty for a switch); false when it is bad.
     std::function<bool(const std::string&)> read;
     std::string alias = {};  ///< "-h"; empty for none
+    /// The value may be left out: the next argument is the value only when it is not a flag.
+    bool valueOptional = false;
   };
 
   /// With the engine's flags.
