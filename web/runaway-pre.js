@@ -6,7 +6,7 @@
   const HOME = '/home/web_user';
 
   // URL parameters that stand for the desktop's flags; any other parameter is not passed on.
-  const VALUE_FLAGS = ['layout', 'seed', 'levels', 'frames', 'fps', 'frame-jitter', 'log-level'];
+  const VALUE_FLAGS = ['layout', 'seed', 'levels', 'frames', 'fps', 'frame-jitter', 'log-level', 'reaction'];
   const SWITCHES = ['autoplay', 'quiet', 'no-pause-on-blur'];
   const args = [];
   const params = new URLSearchParams(location.search);

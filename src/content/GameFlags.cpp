@@ -6,6 +6,7 @@
 #include "flow/LayoutFile.h"
 #include "platform/app/CommandLine.h"
 #include "platform/core/FileKind.h"
+#include "platform/core/FloatText.h"
 
 int GameFlags::LayoutsFound(const std::string& layoutsDir) {
   int count = 0;
@@ -27,7 +28,7 @@ void GameFlags::AddTo(CommandLine& flags, const std::string& layoutsDir) {
              "", true});
   flags.Add({"--reaction", "S", "the human-like player's reaction time (0.25 s unless given)", "seconds from 0 to 2", [this](const std::string& v) {
                double s = 0.0;
-               auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), s);
+               auto [ptr, ec] = FloatText::Parse(v.data(), v.data() + v.size(), s);
                if (ec != std::errc() || ptr != v.data() + v.size() || !(s >= 0.0 && s <= 2.0)) return false;
                reaction = static_cast<float>(s);
                return reactionGiven_ = true;

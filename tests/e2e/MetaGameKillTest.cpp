@@ -62,10 +62,11 @@ int Count(const std::vector<bool>& unlocked) { return static_cast<int>(std::coun
 
 class MetaGameKill : public TempFolderTest {
  protected:
-  void Seed(const std::vector<StoredValue>& values) {
-    fs::create_directories(data);
+  void Seed(const std::vector<StoredValue>& values) { Seed(values, store); }
+  void Seed(const std::vector<StoredValue>& values, const std::string& file) {
+    fs::create_directories(fs::path(file).parent_path());
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
     sqlite3_exec(db, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value TEXT NOT NULL)", nullptr, nullptr, nullptr);
     for (const StoredValue& v : values) {
       sqlite3_stmt* st = nullptr;
@@ -78,11 +79,29 @@ class MetaGameKill : public TempFolderTest {
     }
     sqlite3_close(db);
   }
-  std::unique_ptr<GameProcess> Start() {
+  std::unique_ptr<GameProcess> Start(const fs::path& folder) {
     auto game = std::make_unique<GameProcess>(std::vector<std::string>{TestPaths::BinaryDir() + "/runaway", "--headless", "--autoplay", "--levels",
-                                                                       "20", "--seed", "1", "--data-dir", data.string()});
+                                                                       "20", "--seed", "1", "--data-dir", folder.string()});
     EXPECT_TRUE(game->started());
     return game;
+  }
+  std::unique_ptr<GameProcess> Start() { return Start(data); }
+  // The first `count` saves of a game started as the killed one was, in a folder of its own:
+  // the same start plays the same saves.
+  std::vector<SavedLine> SavesOfTheSameStart(const std::vector<StoredValue>& values, size_t count) {
+    const fs::path again = dir / "again";
+    fs::create_directories(again);
+    Seed(values, (again / "runaway.db").string());
+    auto game = Start(again);
+    std::vector<SavedLine> lines;
+    while (lines.size() < count && game->ReadUntil("Progress saved: ", kStepLimit, game->output().size())) {
+      // The line's end too, so that it is read whole.
+      game->ReadUntil(").\n", kStepLimit, game->output().rfind("Progress saved: "));
+      lines = SavedLines(game->output());
+    }
+    game->Kill();
+    lines.resize(std::min(lines.size(), count));
+    return lines;
   }
   // Plays until the `n`-th save of `step` has been logged, then kills the game; its output.
   std::string KillAfter(const std::string& step, int n) {
@@ -160,6 +179,19 @@ void ExpectTheWholeOfTheLastStep(const Snapshot& now, const std::vector<SavedLin
   }
 }
 
+// Whether the store can be the one `line` reported: its level and coins, and the offers that
+// step leaves open or closes.
+bool CouldHold(const Snapshot& now, const SavedLine& line) {
+  if (now.Int("UILevelIndex", 1) != line.level || now.Int("PlayerCoinCount", 0) != line.coins) return false;
+  if (line.step == "a chest" || line.step == "the chest room opened") return now.values.count("ChestRoom") == 1;
+  if (line.step == "the chest room left") return now.values.count("ChestRoom") == 0;
+  if (line.step == "the won level") return now.values.count("PendingClaim") == 1;
+  if (line.step == "the claim") return now.values.count("PendingClaim") == 0;
+  if (line.step == "the skin reveal") return now.values.count("SkinReveal") == 1;
+  if (line.step == "the skin kept") return now.values.count("SkinReveal") == 0;
+  return true;
+}
+
 // The save that finishes what the store says a kill interrupted, or nothing.
 std::string WhatFinishesTheOffer(const Snapshot& now) {
   if (now.values.count("PendingClaim")) return "the claim";
@@ -181,7 +213,13 @@ TEST_P(MetaGameKillTable, TheStoreHoldsTheWholeStepAndTheNextStartOffersWhatWasI
   Seed(kEveryStepAhead);
   const std::string output = KillAfter(GetParam().step, GetParam().n);
   const Snapshot killed = ReadStore(store);
-  ExpectTheWholeOfTheLastStep(killed, SavedLines(output));
+  std::vector<SavedLine> lines = SavedLines(output);
+  if (!lines.empty() && !CouldHold(killed, lines.back())) {
+    // The kill came inside the next save, after its commit and before its line: the store holds
+    // that save whole, which a second run of the same start names.
+    lines = SavesOfTheSameStart(kEveryStepAhead, lines.size() + 1);
+  }
+  ExpectTheWholeOfTheLastStep(killed, lines);
   if (HasFailure()) return;
 
   const std::string finish = WhatFinishesTheOffer(killed);
