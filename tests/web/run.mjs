@@ -210,6 +210,24 @@ const tests = {
     await game.context.close();
   },
 
+  // Turned to landscape, the canvas follows the page and the game keeps its portrait picture,
+  // with bars beside it.
+  async RotationKeepsThePortraitPicture({ browser, base }) {
+    const game = await openGame(browser, base, '?layout=0&seed=1&frames=100000');
+    await untilSteps(game.page, 60);
+    await game.page.setViewportSize({ width: 844, height: 390 });
+    await untilSteps(game.page, (await steps(game.page)) + 30);
+    const size = await game.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+    check(size[0] > size[1], `the canvas stayed ${size[0]} × ${size[1]}`);
+    const shot = decodePng(await game.page.locator('#canvas').screenshot());
+    const grid = gridOf(shot, 10, 4);
+    const bright = (cell) => (cell[0] + cell[1] + cell[2]) / 3;
+    const edges = grid.filter((_, i) => i % 10 === 0 || i % 10 === 9).map(bright);
+    check(Math.max(...edges) < 16, `the sides are not bars (brightest ${Math.max(...edges).toFixed(0)})`);
+    check(variety(shot) > 20, 'no picture between the bars');
+    await game.context.close();
+  },
+
   // Two tabs on one store: the second says the game is open elsewhere and leaves the store be.
   async SecondTabRefused({ browser, base }) {
     const first = await openGame(browser, base, '?frames=100000');
