@@ -228,6 +228,16 @@ const tests = {
     await game.context.close();
   },
 
+  // A bad URL flag stops the game before it starts, and the page says which and why.
+  async ABadFlagIsShownOnThePage({ browser, base }) {
+    const game = await openGame(browser, base, '?seed=abc');
+    const { code } = await ended(game.page);
+    check(code === 2, `exit code ${code}`);
+    const shown = await game.page.evaluate(() => !document.getElementById('message').hidden && document.getElementById('message').textContent);
+    check(shown && /could not start/.test(shown) && /'abc' for --seed/.test(shown), `the page shows ${JSON.stringify(shown)}`);
+    await game.context.close();
+  },
+
   // Two tabs on one store: the second says the game is open elsewhere and leaves the store be.
   async SecondTabRefused({ browser, base }) {
     const first = await openGame(browser, base, '?frames=100000');

@@ -157,6 +157,17 @@ void Launcher::ApplySettings(AppOptions& options) {
 }
 
 int Launcher::Main(int argc, char** argv, const GameContent& content, const std::string& version) {
+  bool started = false;
+  const int code = Launch(argc, argv, content, version, started);
+#if defined(__EMSCRIPTEN__)
+  // A page whose game never started (a bad flag, the store open in another tab) ends here, so
+  // that it can say so.
+  if (!started) BrowserPage::Ended(code);
+#endif
+  return code;
+}
+
+int Launcher::Launch(int argc, char** argv, const GameContent& content, const std::string& version, [[maybe_unused]] bool& started) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   CommandLine flags;
@@ -319,6 +330,7 @@ int Launcher::Main(int argc, char** argv, const GameContent& content, const std:
     delete session;
     BrowserPage::Ended(code);
   });
+  started = true;
   return 0;
 #else
   window ? window->Run(engine, std::move(script)) : HeadlessApplication(options).Run(engine, std::move(script));

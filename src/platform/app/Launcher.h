@@ -50,4 +50,8 @@ class Launcher {
   /// Creates the data folder when it is missing; what keeps it from holding the save and the
   /// log ("is a file, not a folder"), or empty when it can.
   static std::string DataFolderProblem(const std::string& folder);
+
+ private:
+  /// Everything Main does; in a browser it returns once the frames go on (`started` set).
+  static int Launch(int argc, char** argv, const GameContent& content, const std::string& version, bool& started);
 };
