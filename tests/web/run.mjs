@@ -162,7 +162,7 @@ const tests = {
     check(first.report.results.some((r) => r.result === 'Success' && r.level === 1), `level 1 not won: ${JSON.stringify(first.report.results)}`);
     const before = first.report.progress;
     check(before.playerCoinCount > 0, `no coins credited: ${JSON.stringify(before)}`);
-    check(game.lines.some((l) => /Progress saved: level 2, \d+ coins/.test(l)), 'no save of level 2');
+    check(game.lines.some((l) => /Progress saved: level 2, \d+ coins \(the claim\)/.test(l)), 'no claim on the success panel');
     await game.page.goto(base + '?frames=30&save=reload');
     const again = await ended(game.page);
     const after = again.report.progress;
