@@ -120,37 +120,41 @@ const tests = {
   // A drag of the first finger steers; a second finger's drag does nothing.
   async TouchSteers({ browser, base }) {
     // The first finger is held from step 30 to step 330 in every run; `during` adds to that
-    // from step 90.
+    // from step 90, when the runner is under way, as a player's drag would find it. The moves
+    // are few and large, so that a slow machine's few frames still see each one.
     const runWith = async (during) => {
       const game = await openGame(browser, base, '?layout=0&seed=1&frames=600');
       await untilSteps(game.page, 30);
       const t = await touches(game.page);
       await t.start([[195, 600, 1]]);
-      // The runner is under way a second after the press, as a player's drag would find it.
       await untilSteps(game.page, 90);
       await during(t, game.page);
       await untilSteps(game.page, 330);
       await t.end();
       const { report } = await ended(game.page);
       await game.context.close();
-      return report.runnerAt[0];
+      return report.runnerAt;
     };
-    // Moves of one point across the screen, one a step, while the hold lasts.
-    const sweep = async (page, from, to, points) => {
-      const by = from < to ? 10 : -10;
-      for (let x = from; (by > 0 ? x <= to : x >= to) && (await steps(page)) < 250; x += by) {
-        await points(x);
-        await untilSteps(page, (await steps(page)) + 1);
-      }
+    const moveTo = async (t, page, points) => {
+      await t.move(points);
+      await untilSteps(page, (await steps(page)) + 1);
     };
-    const straight = await runWith(async () => {});
-    const steered = await runWith((t, page) => sweep(page, 195, 45, (x) => t.move([[x, 600, 1]])));
+    // Far to the left: the runner's body goes to the road's left edge, whatever the press began
+    // from.
+    const left = async (t, page, others = []) => {
+      await moveTo(t, page, [[110, 600, 1], ...others]);
+      await moveTo(t, page, [[20, 600, 1], ...others]);
+    };
+    const steered = await runWith((t, page) => left(t, page));
+    check(steered[2] > 20, `the held finger did not start the runner (z ${steered[2]})`);
+    check(steered[0] < -1.5, `a drag to the left took the runner to x ${steered[0]}, not to the road's left edge`);
+    // The same, with a second finger dragged to the right all the while.
     const second = await runWith(async (t, page) => {
-      await t.start([[195, 600, 1], [100, 500, 2]]);
-      await sweep(page, 100, 370, (x) => t.move([[195, 600, 1], [x, 500, 2]]));
+      await t.start([[195, 600, 1], [200, 500, 2]]);
+      await untilSteps(page, (await steps(page)) + 1);
+      await left(t, page, [[370, 500, 2]]);
     });
-    check(straight - steered > 1.0, `a drag to the left moved the runner ${(straight - steered).toFixed(2)} m (x ${straight} → ${steered})`);
-    check(Math.abs(second - straight) < 0.3, `a second finger's drag moved the runner ${(second - straight).toFixed(2)} m`);
+    check(Math.abs(second[0] - steered[0]) < 0.3, `a second finger's drag to the right moved the runner to x ${second[0]} (${steered[0]} without it)`);
   },
 
   // The bot wins level 1 on a save of its own and claims; a reload finds the level, the coins
