@@ -4,6 +4,7 @@
 #include <string>
 
 #include "flow/GameManager.h"
+#include "framework/ColourPalette.h"
 #include "flow/LevelManager.h"
 #include "persistence/LevelData.h"
 #include "platform/anim/Animator.h"
@@ -56,6 +57,7 @@ void UIManager::Init() {
   ShowToggle(hapticImageRef, LevelData::isHapticOpen, hapticActive, hapticInactive);
   ShowToggle(soundImageRef, LevelData::isSoundOpen, soundActive, soundInactive);
   ShowToggle(analyticsImageRef, AnalyticsEnabled(), analyticsActive, analyticsInactive);
+  ShowPalette();
   ApplySound();
   // The loading screen is the first screen: the calm loop starts under it.
   AudioSystem::CueMenuMusic();
@@ -94,7 +96,7 @@ void UIManager::UpdateUICurrentLevelInfo() {
   for (size_t i = 0; i < uI_LevelTexts.size(); ++i) {
     const int stop = static_cast<int>(i);
     uI_LevelTexts[i]->text = std::to_string(first + stop);
-    uI_LevelImages.at(i)->color = stop < current ? levelPastColor : stop == current ? levelCurrentColor : levelNotReachedColor;
+    uI_LevelImages.at(i)->color = ColourPalette::Recolour(stop < current ? levelPastColor : stop == current ? levelCurrentColor : levelNotReachedColor);
   }
 }
 
@@ -159,6 +161,18 @@ void UIManager::OnAnalyticsDown() {
   Settings::Set("analytics.enabled", enabled);
   Settings::Save();
   ShowToggle(analyticsImageRef, enabled, analyticsActive, analyticsInactive);
+}
+
+void UIManager::OnPaletteDown() {
+  ColourPalette::Choose(ColourPalette::Next(ColourPalette::Current()));
+  ShowPalette();
+  if (!uI_LevelImages.empty()) UpdateUICurrentLevelInfo();
+}
+
+void UIManager::ShowPalette() {
+  const ColourPalette::Kind kind = ColourPalette::Current();
+  if (paletteImageRef) paletteImageRef->color = ColourPalette::Swatch(kind);
+  if (paletteLabel) paletteLabel->text = ColourPalette::Label(kind);
 }
 
 void UIManager::OnShowInventoryDown() {

@@ -67,6 +67,9 @@ class UIManager : public Singleton::Singleton<UIManager> {
   const Sprite* analyticsActive = nullptr;
   const Sprite* analyticsInactive = nullptr;
   Image* analyticsImageRef = nullptr;
+  /// The colour palette's button: its swatch wears the palette's hazard red, its caption the name.
+  Image* paletteImageRef = nullptr;
+  Text* paletteLabel = nullptr;
   bool isSettingsOpen = false;
   /// Length of one fill of the skin progress bar [Units: s of game time, > 0].
   float animTime = 1.0f;
@@ -176,6 +179,10 @@ class UIManager : public Singleton::Singleton<UIManager> {
   void OnShowInventoryDown();
   /// Flips the analytics switch of the player's settings and writes it.
   void OnAnalyticsDown();
+  /// Moves to the next colour palette, recolours the course and the road map, and writes it.
+  void OnPaletteDown();
+  /// The palette button as the settings hold the palette.
+  void ShowPalette();
   /// The analytics switch as the player's settings hold it; on unless turned off.
   static bool AnalyticsEnabled();
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/HudCanvas.h"
+#include "framework/ColourPalette.h"
 #include "persistence/LevelData.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSystem.h"
@@ -14,6 +15,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Settings.h"
 #include "platform/render/Material.h"
+#include "platform/render/Shader.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/UIManager.h"
@@ -168,4 +170,39 @@ TEST_F(UIManagerTest, TheHudGroupHidesAndShowsTogether) {
   EXPECT_TRUE(ui->moneyText->gameObject()->activeInHierarchy());
   ui->SetUnEssantialUIElems(true);
   for (GameObject* go : {ui->animator_Settings->gameObject(), ui->inventory, ui->tutorialPanel, ui->roadMap}) EXPECT_TRUE(go->activeSelf()) << go->name();
+}
+
+// The palette button goes round the three palettes; each press recolours at once what is already
+// built (a hazard's material, the road map's stops), shows the palette's name and is written to
+// the settings file, from which the next start reads it.
+TEST_F(UIManagerTest, ThePaletteButtonRecoloursAtOnceAndTheSettingsFileKeepsTheChoice) {
+  const TempFolder dir;
+  const std::filesystem::path file = dir / "settings.json";
+  ASSERT_TRUE(Settings::Load(file.string(), true));
+  ui->Init();
+  const Color hazardRed = Color::FromBytes(230, 45, 45);
+  auto hazard = std::make_shared<Material>(Shader::Find("lit"));
+  ColourPalette::Follow(hazard, hazardRed);
+  const Color firstStop = ui->uI_LevelImages.at(0)->color;
+  EXPECT_EQ(ui->paletteLabel->text, "NORMAL");
+
+  struct Step {
+    const char* key;
+    const char* label;
+  };
+  for (const Step& step : {Step{"redGreen", "RED-GREEN"}, Step{"blueYellow", "BLUE-YELLOW"}, Step{"normal", "NORMAL"}}) {
+    SCOPED_TRACE(step.key);
+    ui->OnPaletteDown();
+    const ColourPalette::Kind kind = ColourPalette::Current();
+    EXPECT_EQ(nlohmann::json::parse(std::ifstream(file))["access"]["palette"], step.key);
+    EXPECT_EQ(ui->paletteLabel->text, step.label);
+    EXPECT_EQ(hazard->color(), ColourPalette::Recolour(hazardRed, kind));
+    EXPECT_EQ(ui->paletteImageRef->color, ColourPalette::Swatch(kind));
+    EXPECT_EQ(ui->uI_LevelImages.at(0)->color, ColourPalette::Recolour(firstStop, kind));
+    EXPECT_EQ(kind == ColourPalette::Kind::Normal, ui->uI_LevelImages.at(0)->color == firstStop);
+  }
+  ui->OnPaletteDown();
+  ASSERT_TRUE(Settings::Load(file.string(), true));
+  EXPECT_EQ(ColourPalette::Current(), ColourPalette::Kind::RedGreen);
+  Settings::Reset();
 }
