@@ -83,7 +83,7 @@ std::vector<Pair> PairsIn(ColourPalette::Kind kind, const AgentObjectDataFile::L
   std::vector<Named> chasers;
   for (const auto& [name, tuning] : tunings) chasers.push_back({"chaser " + name, ColourPalette::Chaser(tuning->AgentColor, kind)});
 
-  const std::vector<Named> traps{{"hazard red", CourseColors::kHazardRed}, {"hazard yellow", CourseColors::kHazardYellow},
+  const std::vector<Named> traps{{"hazard red", CourseColors::kHazardRed}, {"hazard orange", CourseColors::kHazardOrange}, {"hazard yellow", CourseColors::kHazardYellow},
                                  {"blue door", CourseColors::kDoorBlue}, {"green door", CourseColors::kDoorGreen}};
 
   std::vector<Pair> pairs;
