@@ -5,6 +5,7 @@
 
 #include "flow/GameManager.h"
 #include "framework/ColourPalette.h"
+#include "framework/MotionComfort.h"
 #include "flow/LevelManager.h"
 #include "persistence/LevelData.h"
 #include "platform/anim/Animator.h"
@@ -58,6 +59,7 @@ void UIManager::Init() {
   ShowToggle(soundImageRef, LevelData::isSoundOpen, soundActive, soundInactive);
   ShowToggle(analyticsImageRef, AnalyticsEnabled(), analyticsActive, analyticsInactive);
   ShowPalette();
+  ShowToggle(motionImageRef, MotionComfort::Reduced(), analyticsActive, analyticsInactive);
   ApplySound();
   // The loading screen is the first screen: the calm loop starts under it.
   AudioSystem::CueMenuMusic();
@@ -167,6 +169,11 @@ void UIManager::OnPaletteDown() {
   ColourPalette::Choose(ColourPalette::Next(ColourPalette::Current()));
   ShowPalette();
   if (!uI_LevelImages.empty()) UpdateUICurrentLevelInfo();
+}
+
+void UIManager::OnMotionDown() {
+  MotionComfort::SetReduced(!MotionComfort::Reduced());
+  ShowToggle(motionImageRef, MotionComfort::Reduced(), analyticsActive, analyticsInactive);
 }
 
 void UIManager::ShowPalette() {

@@ -70,6 +70,8 @@ class UIManager : public Singleton::Singleton<UIManager> {
   /// The colour palette's button: its swatch wears the palette's hazard red, its caption the name.
   Image* paletteImageRef = nullptr;
   Text* paletteLabel = nullptr;
+  /// The reduced motion switch ("access.reducedMotion"): the analytics' tick and cross.
+  Image* motionImageRef = nullptr;
   bool isSettingsOpen = false;
   /// Length of one fill of the skin progress bar [Units: s of game time, > 0].
   float animTime = 1.0f;
@@ -181,6 +183,8 @@ class UIManager : public Singleton::Singleton<UIManager> {
   void OnAnalyticsDown();
   /// Moves to the next colour palette, recolours the course and the road map, and writes it.
   void OnPaletteDown();
+  /// Flips reduced motion and writes it.
+  void OnMotionDown();
   /// The palette button as the settings hold the palette.
   void ShowPalette();
   /// The analytics switch as the player's settings hold it; on unless turned off.

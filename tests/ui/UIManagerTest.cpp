@@ -8,6 +8,7 @@
 
 #include "content/HudCanvas.h"
 #include "framework/ColourPalette.h"
+#include "framework/MotionComfort.h"
 #include "persistence/LevelData.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSystem.h"
@@ -174,8 +175,8 @@ TEST_F(UIManagerTest, TheHudGroupHidesAndShowsTogether) {
 
 // The palette button goes round the three palettes; each press recolours at once what is already
 // built (a hazard's material, the road map's stops), shows the palette's name and is written to
-// the settings file, from which the next start reads it.
-TEST_F(UIManagerTest, ThePaletteButtonRecoloursAtOnceAndTheSettingsFileKeepsTheChoice) {
+// the settings file, from which the next start reads it, as it does the reduced motion switch.
+TEST_F(UIManagerTest, ThePaletteAndMotionButtonsApplyAtOnceAndTheSettingsFileKeepsThem) {
   const TempFolder dir;
   const std::filesystem::path file = dir / "settings.json";
   ASSERT_TRUE(Settings::Load(file.string(), true));
@@ -202,7 +203,12 @@ TEST_F(UIManagerTest, ThePaletteButtonRecoloursAtOnceAndTheSettingsFileKeepsTheC
     EXPECT_EQ(kind == ColourPalette::Kind::Normal, ui->uI_LevelImages.at(0)->color == firstStop);
   }
   ui->OnPaletteDown();
+  EXPECT_EQ(ui->motionImageRef->sprite, ui->analyticsInactive);
+  ui->OnMotionDown();
+  EXPECT_EQ(ui->motionImageRef->sprite, ui->analyticsActive);
+  EXPECT_EQ(nlohmann::json::parse(std::ifstream(file))["access"]["reducedMotion"], true);
   ASSERT_TRUE(Settings::Load(file.string(), true));
   EXPECT_EQ(ColourPalette::Current(), ColourPalette::Kind::RedGreen);
+  EXPECT_TRUE(MotionComfort::Reduced());
   Settings::Reset();
 }
