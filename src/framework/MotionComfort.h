@@ -1,6 +1,7 @@
 #pragma once
-// Reduced motion, for players whom a moving view upsets: no camera shake and fewer particles in
-// each burst. Only looks: slow motion and everything else a run plays stay as they are.
+// Reduced motion, for players whom a moving view upsets: no camera shake, a gentler look back and
+// fewer particles in each burst. Only looks: slow motion (a change of the game's time) and
+// everything else a run plays stay as they are.
 class MotionComfort {
  public:
   /// "access.reducedMotion" in the settings; off unless set.
