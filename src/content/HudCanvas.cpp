@@ -189,7 +189,7 @@ void BuildSettings(UIManager& ui, Transform* canvas) {
     if (owner) owner->OnMotionDown();
   });
   RectTransform* motionCaption = RectTransform::CreateAnchored("Caption", ui.motionImageRef->transform()->parent()->parent(), {0.5f, 0.0f}, {0, -6}, {150, 40});
-  CanvasWidgets::AddText(motionCaption, "LESS MOTION", 22);
+  CanvasWidgets::AddText(motionCaption, "LESS MOTION", 18);
 }
 
 void BuildWardrobeButton(UIManager& ui, Transform* canvas) {
