@@ -1,6 +1,7 @@
 #include "ui/UIManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "flow/GameManager.h"
@@ -59,6 +60,7 @@ void UIManager::Init() {
   ShowToggle(soundImageRef, LevelData::isSoundOpen, soundActive, soundInactive);
   ShowToggle(analyticsImageRef, AnalyticsEnabled(), analyticsActive, analyticsInactive);
   ShowPalette();
+  ShowVolumes();
   ShowToggle(motionImageRef, MotionComfort::Reduced(), analyticsActive, analyticsInactive);
   ApplySound();
   // The loading screen is the first screen: the calm loop starts under it.
@@ -192,7 +194,34 @@ void UIManager::OnShowInventoryDown() {
 
 void UIManager::ApplySound() {
   if (!Engine::HasCurrent()) return;
-  if (AudioSystem* audio = Engine::Current().FindSystem<AudioSystem>()) audio->SetMuted(!LevelData::isSoundOpen);
+  if (AudioSystem* audio = Engine::Current().FindSystem<AudioSystem>()) {
+    audio->SetMuted(!LevelData::isSoundOpen);
+    audio->SetMusicVolume(MusicVolume());
+    audio->SetEffectsVolume(EffectsVolume());
+  }
+}
+
+float UIManager::MusicVolume() { return Settings::GetFloat("audio.music", 1.0f, 0.0f, 1.0f); }
+
+float UIManager::EffectsVolume() { return Settings::GetFloat("audio.effects", 1.0f, 0.0f, 1.0f); }
+
+void UIManager::OnVolumeDown(bool music) {
+  const float now = music ? MusicVolume() : EffectsVolume();
+  // Full, half, off and round again; a volume set by hand between the steps goes to the next below.
+  const float next = now > 0.5f ? 0.5f : now > 0.0f ? 0.0f : 1.0f;
+  Settings::Set(music ? "audio.music" : "audio.effects", next);
+  Settings::Save();
+  ApplySound();
+  ShowVolumes();
+}
+
+void UIManager::ShowVolumes() {
+  auto show = [this](Image* icon, Text* label, const char* what, float volume) {
+    if (icon) icon->sprite = volume > 0.0f ? soundActive : soundInactive;
+    if (label) label->text = std::string(what) + " " + std::to_string(static_cast<int>(std::lround(volume * 100.0f))) + "%";
+  };
+  show(musicImageRef, musicLabel, "MUSIC", MusicVolume());
+  show(effectsImageRef, effectsLabel, "EFFECTS", EffectsVolume());
 }
 
 void UIManager::SetSuccessPanel(bool active) { SetActive(successPanel, active); }

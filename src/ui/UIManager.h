@@ -72,6 +72,12 @@ class UIManager : public Singleton::Singleton<UIManager> {
   Text* paletteLabel = nullptr;
   /// The reduced motion switch ("access.reducedMotion"): the analytics' tick and cross.
   Image* motionImageRef = nullptr;
+  /// The music's and the effects' volume buttons ("audio.music", "audio.effects"), their
+  /// captions saying how loud.
+  Image* musicImageRef = nullptr;
+  Text* musicLabel = nullptr;
+  Image* effectsImageRef = nullptr;
+  Text* effectsLabel = nullptr;
   bool isSettingsOpen = false;
   /// Length of one fill of the skin progress bar [Units: s of game time, > 0].
   float animTime = 1.0f;
@@ -183,8 +189,16 @@ class UIManager : public Singleton::Singleton<UIManager> {
   void OnAnalyticsDown();
   /// Moves to the next colour palette, recolours the course and the road map, and writes it.
   void OnPaletteDown();
+  /// Turns the music's (else the effects') volume down a step, from off back to full, applies it
+  /// and writes it.
+  void OnVolumeDown(bool music);
+  /// The music's and the effects' volume as the settings hold them [Range: 0..1].
+  static float MusicVolume();
+  static float EffectsVolume();
   /// Flips reduced motion and writes it.
   void OnMotionDown();
+  /// The volume buttons' icons and captions as the settings hold the volumes.
+  void ShowVolumes();
   /// The palette button as the settings hold the palette.
   void ShowPalette();
   /// The analytics switch as the player's settings hold it; on unless turned off.

@@ -2,8 +2,11 @@
 // toggles (haptics, sound, analytics), driven through the UI manager's operations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "content/HudCanvas.h"
@@ -11,6 +14,7 @@
 #include "framework/MotionComfort.h"
 #include "persistence/LevelData.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -210,5 +214,44 @@ TEST_F(UIManagerTest, ThePaletteAndMotionButtonsApplyAtOnceAndTheSettingsFileKee
   ASSERT_TRUE(Settings::Load(file.string(), true));
   EXPECT_EQ(ColourPalette::Current(), ColourPalette::Kind::RedGreen);
   EXPECT_TRUE(MotionComfort::Reduced());
+  Settings::Reset();
+}
+
+// The music and effects buttons each go round full, half and off, write the settings file and
+// set the mixer at once: an effect played with the effects off is silent.
+TEST_F(UIManagerTest, TheVolumeButtonsStepDownWriteTheFileAndSetTheMixer) {
+  const TempFolder dir;
+  const std::filesystem::path file = dir / "settings.json";
+  ASSERT_TRUE(Settings::Load(file.string(), true));
+  ui->Init();
+  AudioMixer& mixer = engine.System<AudioSystem>().mixer();
+  auto loudest = [&] {
+    mixer.StopAll();
+    EXPECT_TRUE(mixer.Play("hit"));
+    std::vector<float> out(2 * 256);
+    mixer.Mix(out.data(), 256);
+    float most = 0.0f;
+    for (float s : out) most = std::max(most, std::abs(s));
+    return most;
+  };
+  const float full = loudest();
+  ASSERT_GT(full, 0.0f);
+  EXPECT_EQ(ui->effectsLabel->text, "EFFECTS 100%");
+  struct Step {
+    float volume;
+    const char* label;
+  };
+  for (const Step& step : {Step{0.5f, "EFFECTS 50%"}, Step{0.0f, "EFFECTS 0%"}, Step{1.0f, "EFFECTS 100%"}}) {
+    SCOPED_TRACE(step.label);
+    ui->OnVolumeDown(false);
+    EXPECT_EQ(nlohmann::json::parse(std::ifstream(file))["audio"]["effects"], step.volume);
+    EXPECT_EQ(ui->effectsLabel->text, step.label);
+    EXPECT_EQ(ui->effectsImageRef->sprite, step.volume > 0.0f ? ui->soundActive : ui->soundInactive);
+    EXPECT_NEAR(loudest(), full * step.volume, full * 0.05f);
+  }
+  ui->OnVolumeDown(true);
+  EXPECT_EQ(ui->musicLabel->text, "MUSIC 50%");
+  ASSERT_TRUE(Settings::Load(file.string(), true));
+  EXPECT_FLOAT_EQ(UIManager::MusicVolume(), 0.5f);
   Settings::Reset();
 }
