@@ -243,9 +243,10 @@ UIManager* HudCanvas::Build() {
   BuildTopRow(*ui, canvas);
   BuildRoadMap(*ui, canvas);
   FeverBarPrefab::Build(canvas).AssignTo(*ui);
+  // The hint first: the open settings panel reaches down over it.
+  BuildTutorial(*ui, canvas);
   BuildSettings(*ui, canvas);
   BuildWardrobeButton(*ui, canvas);
-  BuildTutorial(*ui, canvas);
   BuildFlyingKey(*ui, canvas);
   return ui;
 }
