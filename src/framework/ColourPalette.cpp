@@ -20,8 +20,8 @@ struct Swap {
 // others. Red-green vision keeps blue against yellow-orange, so the reds and greens become
 // vermilion, orange and sky blue; blue-yellow vision keeps red against green and cyan, so the
 // yellows and blues become pinks and reds.
-const std::array<Swap, 8>& Swaps() {
-  static const std::array<Swap, 8> swaps{{
+const std::array<Swap, 7>& Swaps() {
+  static const std::array<Swap, 7> swaps{{
       {Color::FromBytes(230, 45, 45), {Color::FromBytes(230, 45, 45), Color::FromBytes(213, 94, 0), Color::FromBytes(230, 45, 45)}},
       {Color::FromBytes(255, 204, 0), {Color::FromBytes(255, 204, 0), Color::FromBytes(255, 204, 0), Color::FromBytes(255, 90, 150)}},
       {Color::FromBytes(40, 110, 230), {Color::FromBytes(40, 110, 230), Color::FromBytes(0, 90, 200), Color::FromBytes(190, 30, 90)}},
@@ -29,7 +29,6 @@ const std::array<Swap, 8>& Swaps() {
       {Color::FromBytes(90, 210, 110), {Color::FromBytes(90, 210, 110), Color::FromBytes(86, 180, 233), Color::FromBytes(60, 200, 190)}},
       {Color::FromBytes(255, 170, 30), {Color::FromBytes(255, 170, 30), Color::FromBytes(230, 159, 0), Color::FromBytes(230, 60, 90)}},
       {Color::FromBytes(120, 130, 160), {Color::FromBytes(120, 130, 160), Color::FromBytes(90, 90, 100), Color::FromBytes(90, 90, 100)}},
-      {Color::FromBytes(245, 245, 245), {Color::FromBytes(245, 245, 245), Color::FromBytes(245, 245, 245), Color::FromBytes(245, 245, 245)}},
   }};
   return swaps;
 }
