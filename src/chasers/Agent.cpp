@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "flow/GameManager.h"
+#include "framework/ColourPalette.h"
 #include "gpuanim/GPUAnimComplexPlayer.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSystem.h"
@@ -90,7 +91,7 @@ void Agent::OpenCharacter() {
 
 void Agent::SetCharColor() {
   if (!skin) return;
-  MPB().SetColor(shaderPropertyId, objectData->AgentColor);
+  MPB().SetColor(shaderPropertyId, ColourPalette::Chaser(objectData->AgentColor));
   skin->SetPropertyBlock(MPB());
 }
 

@@ -1,13 +1,14 @@
 #include "chasers/ChaserModelTint.h"
 
 #include "chasers/Agent.h"
+#include "framework/ColourPalette.h"
 #include "platform/render/MeshRenderer.h"
 
 void ChaserModelTint::Awake() { renderer_ = GetComponent<MeshRenderer>(); }
 
 void ChaserModelTint::LateUpdate() {
   if (!renderer_ || !agent || !agent->objectData) return;
-  const Color& color = agent->objectData->AgentColor;
+  const Color color = ColourPalette::Chaser(agent->objectData->AgentColor);
   const MaterialPropertyBlock& current = renderer_->propertyBlock();
   if (current.HasProperty(Agent::shaderPropertyId) && current.GetColor(Agent::shaderPropertyId) == color) return;
   MaterialPropertyBlock block = current;

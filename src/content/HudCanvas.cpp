@@ -28,6 +28,8 @@ constexpr float kPillHeight = 110.0f;
 // under 1000 units wide.
 constexpr float kPillWidth = 270.0f;
 constexpr float kRoundButton = 130.0f;
+// The settings panel under the gear: seven switches, five of them captioned.
+constexpr float kPanelHeight = 1100.0f;
 constexpr float kButtonRow = -430.0f;
 constexpr float kStopStep = 112.0f;
 
@@ -154,28 +156,51 @@ void BuildSettings(UIManager& ui, Transform* canvas) {
     if (gear) gear->cancel = owner->isSettingsOpen;
   });
 
-  RectTransform* panel = RectTransform::CreateAnchored("Panel", group->transform(), {0.5f, 0.5f}, {0, -95}, {kRoundButton, 440});
+  RectTransform* panel = RectTransform::CreateAnchored("Panel", group->transform(), {0.5f, 0.5f}, {0, -95}, {kRoundButton, kPanelHeight});
   panel->SetPivot({0.5f, 1.0f});
-  RectTransform* back = RectTransform::CreateAnchored("Back", panel->transform(), {0.5f, 0.5f}, {0, 0}, {kRoundButton + 20.0f, 440});
+  RectTransform* back = RectTransform::CreateAnchored("Back", panel->transform(), {0.5f, 0.5f}, {0, 0}, {kRoundButton + 20.0f, kPanelHeight});
   CanvasWidgets::AddImage(back, Sprites::Get("panel"), kPill, Image::Type::Sliced);
   ui.hapticActive = Sprites::Get("vibration");
   ui.hapticInactive = Sprites::Get("vibration_off");
   ui.soundActive = Sprites::Get("speaker_on");
   ui.soundInactive = Sprites::Get("speaker_off");
-  ui.hapticImageRef = RoundButton("Haptics", panel->transform(), {0.5f, 0.5f}, {0, 140}, 110, kToggleFace, "vibration", [owner] {
+  ui.hapticImageRef = RoundButton("Haptics", panel->transform(), {0.5f, 0.5f}, {0, 470}, 110, kToggleFace, "vibration", [owner] {
     if (owner) owner->OnHapticDown();
   });
-  ui.soundImageRef = RoundButton("Sound", panel->transform(), {0.5f, 0.5f}, {0, 0}, 110, kToggleFace, "speaker_on", [owner] {
+  ui.soundImageRef = RoundButton("Sound", panel->transform(), {0.5f, 0.5f}, {0, 330}, 110, kToggleFace, "speaker_on", [owner] {
     if (owner) owner->OnSoundDown();
   });
   // Analytics: a tick while the game may keep its event log, a cross when the player said no.
   ui.analyticsActive = Sprites::Get("check");
   ui.analyticsInactive = Sprites::Get("cross");
-  ui.analyticsImageRef = RoundButton("Analytics", panel->transform(), {0.5f, 0.5f}, {0, -140}, 110, kToggleFace, "check", [owner] {
+  ui.analyticsImageRef = RoundButton("Analytics", panel->transform(), {0.5f, 0.5f}, {0, 190}, 110, kToggleFace, "check", [owner] {
     if (owner) owner->OnAnalyticsDown();
   });
   RectTransform* caption = RectTransform::CreateAnchored("Caption", ui.analyticsImageRef->transform()->parent()->parent(), {0.5f, 0.0f}, {0, -6}, {150, 40});
   CanvasWidgets::AddText(caption, "STATS", 28);
+  // The colour palette: a swatch in the palette's hazard red, its name under it.
+  ui.paletteImageRef = RoundButton("Palette", panel->transform(), {0.5f, 0.5f}, {0, 45}, 110, kToggleFace, "circle", [owner] {
+    if (owner) owner->OnPaletteDown();
+  });
+  RectTransform* paletteCaption = RectTransform::CreateAnchored("Caption", ui.paletteImageRef->transform()->parent()->parent(), {0.5f, 0.0f}, {0, -6}, {150, 40});
+  ui.paletteLabel = CanvasWidgets::AddText(paletteCaption, "", 22);
+  // Reduced motion: a tick while the view keeps still.
+  ui.motionImageRef = RoundButton("Motion", panel->transform(), {0.5f, 0.5f}, {0, -115}, 110, kToggleFace, "check", [owner] {
+    if (owner) owner->OnMotionDown();
+  });
+  RectTransform* motionCaption = RectTransform::CreateAnchored("Caption", ui.motionImageRef->transform()->parent()->parent(), {0.5f, 0.0f}, {0, -6}, {150, 40});
+  CanvasWidgets::AddText(motionCaption, "LESS MOTION", 18);
+  // The music's and the effects' volumes, each round full, half and off.
+  const float volumeRows[] = {-275.0f, -435.0f};
+  for (int i = 0; i < 2; ++i) {
+    const bool music = i == 0;
+    Image* icon = RoundButton(music ? "Music" : "Effects", panel->transform(), {0.5f, 0.5f}, {0, volumeRows[i]}, 110, kToggleFace, "speaker_on", [owner, music] {
+      if (owner) owner->OnVolumeDown(music);
+    });
+    RectTransform* volumeCaption = RectTransform::CreateAnchored("Caption", icon->transform()->parent()->parent(), {0.5f, 0.0f}, {0, -6}, {150, 40});
+    (music ? ui.musicImageRef : ui.effectsImageRef) = icon;
+    (music ? ui.musicLabel : ui.effectsLabel) = CanvasWidgets::AddText(volumeCaption, "", 18);
+  }
 }
 
 void BuildWardrobeButton(UIManager& ui, Transform* canvas) {
@@ -218,9 +243,10 @@ UIManager* HudCanvas::Build() {
   BuildTopRow(*ui, canvas);
   BuildRoadMap(*ui, canvas);
   FeverBarPrefab::Build(canvas).AssignTo(*ui);
+  // The hint first: the open settings panel reaches down over it.
+  BuildTutorial(*ui, canvas);
   BuildSettings(*ui, canvas);
   BuildWardrobeButton(*ui, canvas);
-  BuildTutorial(*ui, canvas);
   BuildFlyingKey(*ui, canvas);
   return ui;
 }

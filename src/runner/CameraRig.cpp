@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/MotionComfort.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
@@ -33,6 +34,9 @@ float CameraRig::Needed() const {
   return follow_ - viewBehind - along + 1.0f;
 }
 
+// Reduced motion eases the same pull over twice the time: as far, half as fast.
+float CameraRig::Ease() const { return MotionComfort::Reduced() ? 2.0f * lookBackEase : lookBackEase; }
+
 void CameraRig::LookBack(float worldZ) {
   const float kept = lookAtZ_;
   lookAtZ_ = worldZ;
@@ -40,7 +44,7 @@ void CameraRig::LookBack(float worldZ) {
     lookAtZ_ = kept;
     return;
   }
-  holdLeft_ = lookBackEase + lookBackHold;
+  holdLeft_ = Ease() + lookBackHold;
 }
 
 Vector3 CameraRig::Ahead() const {
@@ -97,7 +101,7 @@ void CameraRig::LateUpdate() {
   // Out over lookBackEase, held while the runner runs on, then back over lookBackEase.
   holdLeft_ -= Time::deltaTime;
   const bool out = holdLeft_ > 0.0f;
-  ease_ = Mathf::Clamp01(ease_ + (out ? Time::deltaTime : -Time::deltaTime) / lookBackEase);
+  ease_ = Mathf::Clamp01(ease_ + (out ? Time::deltaTime : -Time::deltaTime) / Ease());
   // The reach, not the eased pull, is what the view limits: a pull held short by a chaser still
   // eases out and back.
   if (!out && ease_ <= 0.0f) reach_ = 0.0f;

@@ -27,7 +27,8 @@ class CameraRig : public Behaviour {
   /// The furthest a look back pulls the camera, and how long it holds there [Units: m, s].
   float maxLookBack = 12.0f;
   float lookBackHold = 1.0f;
-  /// How long a look back takes to ease out, and again to ease back [Units: s] [Limit: > 0].
+  /// How long a look back takes to ease out, and again to ease back (twice that with reduced
+  /// motion) [Units: s] [Limit: > 0].
   float lookBackEase = 0.7f;
   /// The camera the rig carries, which a look back keeps the runner and the road ahead clear in
   /// (none: the pull is not limited).
@@ -47,6 +48,9 @@ class CameraRig : public Behaviour {
   void LateUpdate() override;
 
  private:
+  /// The ease out and back as the motion setting has it [Units: s].
+  float Ease() const;
+
   float follow_ = 0.0f;
   float lookBack_ = 0.0f;
   float lookAtZ_ = 0.0f;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/MotionComfort.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 
@@ -28,6 +29,8 @@ void CameraShake::LateUpdate() {
   if (!view) return;
   left_ = std::max(0.0f, left_ - Time::unscaledDeltaTime);
   phase_ += Time::unscaledDeltaTime;
-  const float s = strength();
+  // Reduced motion keeps the view still; the shake still runs out, so turning it off mid-way
+  // brings back no stale shake.
+  const float s = MotionComfort::Reduced() ? 0.0f : strength();
   view->viewOffset = s > 0.0f ? Vector3(s * std::sin(kSideRate * phase_), s * std::sin(kUpRate * phase_ + 1.3f), 0.0f) : Vector3::zero();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A short shake of the level camera for hits and the blast. It shifts the camera's view, never
-// its transform, so the camera-follow easing does not carry the shake on. Runs on real time:
+// its transform, so the camera-follow easing does not carry the shake on; with reduced motion
+// (MotionComfort) the view stays still. Runs on real time:
 // it shakes as long in slow motion as at full speed.
 #include "platform/core/Engine.h"
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/MotionComfort.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -44,7 +45,7 @@ void ImpactEffects::OnDestroy() {
 void ImpactEffects::Burst(ParticleSystem* burst, const Vector3& at) {
   if (!burst) return;
   burst->transform()->SetPosition(at);
-  burst->Emit(burst->burstCount);
+  burst->Emit(MotionComfort::BurstCount(burst->burstCount));
 }
 
 void ImpactEffects::KnockBack(const Vector3& at) {

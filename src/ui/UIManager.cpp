@@ -1,9 +1,12 @@
 #include "ui/UIManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "flow/GameManager.h"
+#include "framework/ColourPalette.h"
+#include "framework/MotionComfort.h"
 #include "flow/LevelManager.h"
 #include "persistence/LevelData.h"
 #include "platform/anim/Animator.h"
@@ -56,6 +59,9 @@ void UIManager::Init() {
   ShowToggle(hapticImageRef, LevelData::isHapticOpen, hapticActive, hapticInactive);
   ShowToggle(soundImageRef, LevelData::isSoundOpen, soundActive, soundInactive);
   ShowToggle(analyticsImageRef, AnalyticsEnabled(), analyticsActive, analyticsInactive);
+  ShowPalette();
+  ShowVolumes();
+  ShowToggle(motionImageRef, MotionComfort::Reduced(), analyticsActive, analyticsInactive);
   ApplySound();
   // The loading screen is the first screen: the calm loop starts under it.
   AudioSystem::CueMenuMusic();
@@ -94,7 +100,7 @@ void UIManager::UpdateUICurrentLevelInfo() {
   for (size_t i = 0; i < uI_LevelTexts.size(); ++i) {
     const int stop = static_cast<int>(i);
     uI_LevelTexts[i]->text = std::to_string(first + stop);
-    uI_LevelImages.at(i)->color = stop < current ? levelPastColor : stop == current ? levelCurrentColor : levelNotReachedColor;
+    uI_LevelImages.at(i)->color = ColourPalette::Recolour(stop < current ? levelPastColor : stop == current ? levelCurrentColor : levelNotReachedColor);
   }
 }
 
@@ -161,6 +167,23 @@ void UIManager::OnAnalyticsDown() {
   ShowToggle(analyticsImageRef, enabled, analyticsActive, analyticsInactive);
 }
 
+void UIManager::OnPaletteDown() {
+  ColourPalette::Choose(ColourPalette::Next(ColourPalette::Current()));
+  ShowPalette();
+  if (!uI_LevelImages.empty()) UpdateUICurrentLevelInfo();
+}
+
+void UIManager::OnMotionDown() {
+  MotionComfort::SetReduced(!MotionComfort::Reduced());
+  ShowToggle(motionImageRef, MotionComfort::Reduced(), analyticsActive, analyticsInactive);
+}
+
+void UIManager::ShowPalette() {
+  const ColourPalette::Kind kind = ColourPalette::Current();
+  if (paletteImageRef) paletteImageRef->color = ColourPalette::Swatch(kind);
+  if (paletteLabel) paletteLabel->text = ColourPalette::Label(kind);
+}
+
 void UIManager::OnShowInventoryDown() {
   if (GameManager* gm = GameManager::Instance()) gm->gameStates = GameStates::Wait;
   SetUnEssantialUIElems(false);
@@ -171,7 +194,34 @@ void UIManager::OnShowInventoryDown() {
 
 void UIManager::ApplySound() {
   if (!Engine::HasCurrent()) return;
-  if (AudioSystem* audio = Engine::Current().FindSystem<AudioSystem>()) audio->SetMuted(!LevelData::isSoundOpen);
+  if (AudioSystem* audio = Engine::Current().FindSystem<AudioSystem>()) {
+    audio->SetMuted(!LevelData::isSoundOpen);
+    audio->SetMusicVolume(MusicVolume());
+    audio->SetEffectsVolume(EffectsVolume());
+  }
+}
+
+float UIManager::MusicVolume() { return Settings::GetFloat("audio.music", 1.0f, 0.0f, 1.0f); }
+
+float UIManager::EffectsVolume() { return Settings::GetFloat("audio.effects", 1.0f, 0.0f, 1.0f); }
+
+void UIManager::OnVolumeDown(bool music) {
+  const float now = music ? MusicVolume() : EffectsVolume();
+  // Full, half, off and round again; a volume set by hand between the steps goes to the next below.
+  const float next = now > 0.5f ? 0.5f : now > 0.0f ? 0.0f : 1.0f;
+  Settings::Set(music ? "audio.music" : "audio.effects", next);
+  Settings::Save();
+  ApplySound();
+  ShowVolumes();
+}
+
+void UIManager::ShowVolumes() {
+  auto show = [this](Image* icon, Text* label, const char* what, float volume) {
+    if (icon) icon->sprite = volume > 0.0f ? soundActive : soundInactive;
+    if (label) label->text = std::string(what) + " " + std::to_string(static_cast<int>(std::lround(volume * 100.0f))) + "%";
+  };
+  show(musicImageRef, musicLabel, "MUSIC", MusicVolume());
+  show(effectsImageRef, effectsLabel, "EFFECTS", EffectsVolume());
 }
 
 void UIManager::SetSuccessPanel(bool active) { SetActive(successPanel, active); }

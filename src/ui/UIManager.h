@@ -67,6 +67,17 @@ class UIManager : public Singleton::Singleton<UIManager> {
   const Sprite* analyticsActive = nullptr;
   const Sprite* analyticsInactive = nullptr;
   Image* analyticsImageRef = nullptr;
+  /// The colour palette's button: its swatch wears the palette's hazard red, its caption the name.
+  Image* paletteImageRef = nullptr;
+  Text* paletteLabel = nullptr;
+  /// The reduced motion switch ("access.reducedMotion"): the analytics' tick and cross.
+  Image* motionImageRef = nullptr;
+  /// The music's and the effects' volume buttons ("audio.music", "audio.effects"), their
+  /// captions saying how loud.
+  Image* musicImageRef = nullptr;
+  Text* musicLabel = nullptr;
+  Image* effectsImageRef = nullptr;
+  Text* effectsLabel = nullptr;
   bool isSettingsOpen = false;
   /// Length of one fill of the skin progress bar [Units: s of game time, > 0].
   float animTime = 1.0f;
@@ -176,6 +187,20 @@ class UIManager : public Singleton::Singleton<UIManager> {
   void OnShowInventoryDown();
   /// Flips the analytics switch of the player's settings and writes it.
   void OnAnalyticsDown();
+  /// Moves to the next colour palette, recolours the course and the road map, and writes it.
+  void OnPaletteDown();
+  /// Turns the music's (else the effects') volume down a step, from off back to full, applies it
+  /// and writes it.
+  void OnVolumeDown(bool music);
+  /// The music's and the effects' volume as the settings hold them [Range: 0..1].
+  static float MusicVolume();
+  static float EffectsVolume();
+  /// Flips reduced motion and writes it.
+  void OnMotionDown();
+  /// The volume buttons' icons and captions as the settings hold the volumes.
+  void ShowVolumes();
+  /// The palette button as the settings hold the palette.
+  void ShowPalette();
   /// The analytics switch as the player's settings hold it; on unless turned off.
   static bool AnalyticsEnabled();
 

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "RunnerRig.h"
+#include "platform/core/Settings.h"
 #include "platform/render/Camera.h"
 #include "runner/CameraRig.h"
 
@@ -169,4 +171,37 @@ TEST(CameraRigTest, ALookBackEasesOutAndBackKeepsTheRunnerLowAndBringsNoChaserIn
     ASSERT_NE(backNear, pulls.end()) << "the camera never came back";
     EXPECT_GE(backNear - lastNear, 30);
   }
+}
+
+// Reduced motion makes the same look back gentler: as far, but at most about half as fast from
+// one frame to the next.
+TEST(CameraRigTest, AReducedMotionLookBackPullsAsFarAtHalfTheSpeed) {
+  Screen::SetSize(1080, 1920);
+  struct Pull {
+    float most = 0.0f, fastest = 0.0f;
+  };
+  auto pull = [](bool reduced) {
+    Settings::Reset();
+    Settings::Set("access.reducedMotion", reduced);
+    RunnerRig rig;
+    CameraRig* cameraRig = rig.prefab.cameraRig;
+    rig.prefab.camera->isStartPos = false;
+    rig.runner->SetRun();
+    rig.Frames(180);
+    cameraRig->LookBack(rig.body->position().z - 9.0f);
+    Pull p;
+    float last = cameraRig->lookBack();
+    for (int f = 0; f < 240; ++f) {
+      rig.Frames(1);
+      p.most = std::max(p.most, cameraRig->lookBack());
+      p.fastest = std::max(p.fastest, std::abs(cameraRig->lookBack() - last));
+      last = cameraRig->lookBack();
+    }
+    Settings::Reset();
+    return p;
+  };
+  const Pull normal = pull(false), gentle = pull(true);
+  ASSERT_GT(normal.most, 0.5f);
+  EXPECT_NEAR(gentle.most, normal.most, 0.25f);
+  EXPECT_LT(gentle.fastest, 0.6f * normal.fastest);
 }

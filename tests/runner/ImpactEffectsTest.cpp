@@ -7,6 +7,7 @@
 
 #include "RunnerRig.h"
 #include "content/runner/ImpactEffectsPrefab.h"
+#include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -83,23 +84,25 @@ TEST(ImpactEffectsTest, ACatchShowsTheBannerOnceInSlowMotion) {
   EXPECT_EQ(rig.fx->caughtBanner->transform()->localScale(), Vector3::one());
 }
 
-// The same knock-back with and without the effects: the runner and the camera's transform move
-// alike frame by frame, while the shaken view shifts and then settles back.
-TEST(ImpactEffectsTest, AKnockBackBurstsAndShakesTheViewWithoutMovingTheCameraOrTheRunner) {
+// The same knock-back without the effects, with them, and with them under reduced motion: the
+// runner and the camera's transform move alike frame by frame; the shaken view shifts and then
+// settles back, and stays still under reduced motion, whose burst is smaller.
+TEST(ImpactEffectsTest, AKnockBackShakesTheViewUnlessMotionIsReducedAndNeverMovesTheCameraOrTheRunner) {
   struct Track {
     std::vector<Vector3> camera, body;
     float largestShift = 0.0f;
+    int particles = 0;
   };
-  auto run = [](bool withEffects) {
+  auto run = [](bool withEffects, bool reduced) {
+    Settings::Reset();
+    Settings::Set("access.reducedMotion", reduced);
     EffectsRig rig(withEffects);
     rig.runner->SetRun();
     rig.prefab.camera->isStartPos = false;
     rig.Frames(10);
     rig.runner->SetBack(0.0f);
-    if (withEffects) {
-      EXPECT_GT(rig.fx->knockBackBurst->particleCount(), 0);
-    }
     Track t;
+    if (withEffects) t.particles = rig.fx->knockBackBurst->particleCount();
     for (int i = 0; i < 60; ++i) {
       rig.Frames(1);
       t.camera.push_back(rig.prefab.camera->transform()->position());
@@ -107,12 +110,19 @@ TEST(ImpactEffectsTest, AKnockBackBurstsAndShakesTheViewWithoutMovingTheCameraOr
       t.largestShift = std::max(t.largestShift, rig.camera->viewOffset.magnitude());
     }
     EXPECT_EQ(rig.camera->viewOffset, Vector3::zero());
+    Settings::Reset();
     return t;
   };
-  const Track plain = run(false);
-  const Track shaken = run(true);
-  EXPECT_EQ(plain.camera, shaken.camera);
-  EXPECT_EQ(plain.body, shaken.body);
+  const Track plain = run(false, false);
+  const Track shaken = run(true, false);
+  const Track still = run(true, true);
+  for (const Track* t : {&shaken, &still}) {
+    EXPECT_EQ(plain.camera, t->camera);
+    EXPECT_EQ(plain.body, t->body);
+  }
   EXPECT_EQ(plain.largestShift, 0.0f);
   EXPECT_GT(shaken.largestShift, 0.05f);
+  EXPECT_EQ(still.largestShift, 0.0f);
+  EXPECT_GT(still.particles, 0);
+  EXPECT_LT(still.particles, shaken.particles);
 }

@@ -3,6 +3,9 @@
 // ahead.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "content/DeviceLayouts.h"
 #include "content/HudCanvas.h"
 #include "content/ToastCanvas.h"
@@ -70,4 +73,49 @@ TEST(DeviceLayoutsTest, TheFeverBarAndAToastFitEveryScreenShapeWithoutMeetingAnd
     EXPECT_GT(toast.yMin(), h * 0.6f) << "the toast stays above the runner";
   }
   Screen::SetSize(1080, 1920);
+}
+
+namespace {
+// `t` and every widget under it stay inside `outer`; the one that leaves it is named.
+void ExpectInside(Transform* t, const Rect& outer, const std::string& path) {
+  const std::string name = path + "/" + t->gameObject()->name();
+  if (auto* rt = t->gameObject()->GetComponent<RectTransform>()) {
+    const Rect r = rt->screenRect();
+    constexpr float kSlack = 0.5f;  // [Units: px] of rounding
+    EXPECT_TRUE(r.xMin() >= outer.xMin() - kSlack && r.xMax() <= outer.xMax() + kSlack && r.yMin() >= outer.yMin() - kSlack &&
+                r.yMax() <= outer.yMax() + kSlack)
+        << name << " leaves its panel";
+  }
+  for (int i = 0; i < t->childCount(); ++i) ExpectInside(t->GetChild(i), outer, name);
+}
+}  // namespace
+
+// The open settings panel, with all its switches, stays on every screen shape, and each switch
+// and caption inside the panel's backing.
+TEST(DeviceLayoutsTest, TheOpenSettingsPanelFitsEveryScreenShapeAndKeepsEverySwitchInside) {
+  for (const auto& [width, height] : {std::pair{768, 1024}, std::pair{540, 960}, std::pair{540, 1170}}) {
+    SCOPED_TRACE(testing::Message() << width << " x " << height);
+    Screen::SetSize(width, height);
+    Engine engine;
+    UIManager* hud = nullptr;
+    {
+      PrefabScope scope;
+      hud = HudCanvas::Build();
+    }
+    hud->Init();
+    hud->OnSettingsDown();
+    for (int i = 0; i < 60; ++i) engine.RunFrame(kFrame);
+    Transform* panel = hud->animator_Settings->transform()->Find("Panel");
+    ASSERT_NE(panel, nullptr);
+    const Rect back = ScreenRectOf(panel->Find("Back"));
+    EXPECT_GE(back.xMin(), 0.0f);
+    EXPECT_GE(back.yMin(), 0.0f);
+    EXPECT_LE(back.xMax(), static_cast<float>(width));
+    EXPECT_LE(back.yMax(), static_cast<float>(height));
+    for (int i = 0; i < panel->childCount(); ++i) {
+      Transform* part = panel->GetChild(i);
+      if (part->gameObject()->name() == "Back") continue;
+      ExpectInside(part, back, "Panel");
+    }
+  }
 }

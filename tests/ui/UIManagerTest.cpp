@@ -2,18 +2,25 @@
 // toggles (haptics, sound, analytics), driven through the UI manager's operations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "content/HudCanvas.h"
+#include "framework/ColourPalette.h"
+#include "framework/MotionComfort.h"
 #include "persistence/LevelData.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Settings.h"
 #include "platform/render/Material.h"
+#include "platform/render/Shader.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/UIManager.h"
@@ -168,4 +175,83 @@ TEST_F(UIManagerTest, TheHudGroupHidesAndShowsTogether) {
   EXPECT_TRUE(ui->moneyText->gameObject()->activeInHierarchy());
   ui->SetUnEssantialUIElems(true);
   for (GameObject* go : {ui->animator_Settings->gameObject(), ui->inventory, ui->tutorialPanel, ui->roadMap}) EXPECT_TRUE(go->activeSelf()) << go->name();
+}
+
+// The palette button goes round the three palettes; each press recolours at once what is already
+// built (a hazard's material, the road map's stops), shows the palette's name and is written to
+// the settings file, from which the next start reads it, as it does the reduced motion switch.
+TEST_F(UIManagerTest, ThePaletteAndMotionButtonsApplyAtOnceAndTheSettingsFileKeepsThem) {
+  const TempFolder dir;
+  const std::filesystem::path file = dir / "settings.json";
+  ASSERT_TRUE(Settings::Load(file.string(), true));
+  ui->Init();
+  const Color hazardRed = Color::FromBytes(230, 45, 45);
+  auto hazard = std::make_shared<Material>(Shader::Find("lit"));
+  ColourPalette::Follow(hazard, hazardRed);
+  const Color firstStop = ui->uI_LevelImages.at(0)->color;
+  EXPECT_EQ(ui->paletteLabel->text, "NORMAL");
+
+  struct Step {
+    const char* key;
+    const char* label;
+  };
+  for (const Step& step : {Step{"redGreen", "RED-GREEN"}, Step{"blueYellow", "BLUE-YELLOW"}, Step{"normal", "NORMAL"}}) {
+    SCOPED_TRACE(step.key);
+    ui->OnPaletteDown();
+    const ColourPalette::Kind kind = ColourPalette::Current();
+    EXPECT_EQ(nlohmann::json::parse(std::ifstream(file))["access"]["palette"], step.key);
+    EXPECT_EQ(ui->paletteLabel->text, step.label);
+    EXPECT_EQ(hazard->color(), ColourPalette::Recolour(hazardRed, kind));
+    EXPECT_EQ(ui->paletteImageRef->color, ColourPalette::Swatch(kind));
+    EXPECT_EQ(ui->uI_LevelImages.at(0)->color, ColourPalette::Recolour(firstStop, kind));
+    EXPECT_EQ(kind == ColourPalette::Kind::Normal, ui->uI_LevelImages.at(0)->color == firstStop);
+  }
+  ui->OnPaletteDown();
+  EXPECT_EQ(ui->motionImageRef->sprite, ui->analyticsInactive);
+  ui->OnMotionDown();
+  EXPECT_EQ(ui->motionImageRef->sprite, ui->analyticsActive);
+  EXPECT_EQ(nlohmann::json::parse(std::ifstream(file))["access"]["reducedMotion"], true);
+  ASSERT_TRUE(Settings::Load(file.string(), true));
+  EXPECT_EQ(ColourPalette::Current(), ColourPalette::Kind::RedGreen);
+  EXPECT_TRUE(MotionComfort::Reduced());
+  Settings::Reset();
+}
+
+// The music and effects buttons each go round full, half and off, write the settings file and
+// set the mixer at once: an effect played with the effects off is silent.
+TEST_F(UIManagerTest, TheVolumeButtonsStepDownWriteTheFileAndSetTheMixer) {
+  const TempFolder dir;
+  const std::filesystem::path file = dir / "settings.json";
+  ASSERT_TRUE(Settings::Load(file.string(), true));
+  ui->Init();
+  AudioMixer& mixer = engine.System<AudioSystem>().mixer();
+  auto loudest = [&] {
+    mixer.StopAll();
+    EXPECT_TRUE(mixer.Play("hit"));
+    std::vector<float> out(2 * 256);
+    mixer.Mix(out.data(), 256);
+    float most = 0.0f;
+    for (float s : out) most = std::max(most, std::abs(s));
+    return most;
+  };
+  const float full = loudest();
+  ASSERT_GT(full, 0.0f);
+  EXPECT_EQ(ui->effectsLabel->text, "EFFECTS 100%");
+  struct Step {
+    float volume;
+    const char* label;
+  };
+  for (const Step& step : {Step{0.5f, "EFFECTS 50%"}, Step{0.0f, "EFFECTS 0%"}, Step{1.0f, "EFFECTS 100%"}}) {
+    SCOPED_TRACE(step.label);
+    ui->OnVolumeDown(false);
+    EXPECT_EQ(nlohmann::json::parse(std::ifstream(file))["audio"]["effects"], step.volume);
+    EXPECT_EQ(ui->effectsLabel->text, step.label);
+    EXPECT_EQ(ui->effectsImageRef->sprite, step.volume > 0.0f ? ui->soundActive : ui->soundInactive);
+    EXPECT_NEAR(loudest(), full * step.volume, full * 0.05f);
+  }
+  ui->OnVolumeDown(true);
+  EXPECT_EQ(ui->musicLabel->text, "MUSIC 50%");
+  ASSERT_TRUE(Settings::Load(file.string(), true));
+  EXPECT_FLOAT_EQ(UIManager::MusicVolume(), 0.5f);
+  Settings::Reset();
 }

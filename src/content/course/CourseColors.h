@@ -4,6 +4,7 @@
 
 struct CourseColors {
   static constexpr Color kHazardRed = Color::FromBytes(230, 45, 45);
+  static constexpr Color kHazardOrange = Color::FromBytes(255, 140, 20);
   static constexpr Color kHazardYellow = Color::FromBytes(255, 204, 0);
   static constexpr Color kStripeWhite = Color::FromBytes(245, 245, 245);
   static constexpr Color kDoorBlue = Color::FromBytes(40, 110, 230);

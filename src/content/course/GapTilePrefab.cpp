@@ -5,6 +5,7 @@
 
 #include "content/course/CourseColors.h"
 #include "course/QuadrantController.h"
+#include "framework/ColourPalette.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/nav/NavMeshSourceTag.h"
@@ -65,7 +66,7 @@ GapTilePrefab::Kit::Kit()
       wall(InsideWall()),
       wallMaterial(Unlit(Color::white())),
       pit({Tile::kWidth, kGapLength}, kCoverDepth) {
-  edgeMaterial->SetColor(CourseColors::kHazardYellow);
+  ColourPalette::Follow(edgeMaterial, CourseColors::kHazardYellow);
   edgeMaterial->enableInstancing = true;
   pit.coverMaterial = Unlit(kVoid);
 }

@@ -139,9 +139,8 @@ GameObject* TrapPrefabs::RotatorH(Transform* parent, PartBuilder& parts) {
   GameObject* root = Root("RotatorH", parent);
   Turning(root);
   CentrePost(root->transform(), parts, 0.6f);
-  const Color orange = Color::FromBytes(255, 140, 20);
-  StripedBar(root->transform(), parts, {0.0f, 0.45f, 0.0f}, {5.0f, 0.28f, 0.28f}, orange);
-  StripedBar(root->transform(), parts, {0.0f, 0.45f, 0.0f}, {5.0f, 0.28f, 0.28f}, orange, {0.0f, 90.0f, 0.0f});
+  StripedBar(root->transform(), parts, {0.0f, 0.45f, 0.0f}, {5.0f, 0.28f, 0.28f}, CourseColors::kHazardOrange);
+  StripedBar(root->transform(), parts, {0.0f, 0.45f, 0.0f}, {5.0f, 0.28f, 0.28f}, CourseColors::kHazardOrange, {0.0f, 90.0f, 0.0f});
   AddTrigger(root, {5.0f, 0.5f, 0.45f}, {0.0f, 0.45f, 0.0f});
   AddTrigger(root, {0.45f, 0.5f, 5.0f}, {0.0f, 0.45f, 0.0f});
   return root;

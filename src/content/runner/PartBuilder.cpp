@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/ColourPalette.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
@@ -54,7 +55,8 @@ std::shared_ptr<Material> PartBuilder::Flat(const Color& color) {
   auto& m = materials_[{color.r, color.g, color.b}];
   if (!m) {
     m = std::make_shared<Material>(Shader::Find("lit"));
-    m->SetColor(color);
+    // The hazards' colours change with the palette, in place.
+    ColourPalette::Follow(m, color);
     // Parts of every colour then share one call per mesh: the colour streams per instance.
     m->enableInstancing = true;
   }

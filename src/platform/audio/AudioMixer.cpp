@@ -134,6 +134,16 @@ void AudioMixer::SetMasterVolume(float volume) {
   masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
 }
 
+void AudioMixer::SetMusicVolume(float volume) {
+  std::lock_guard lock(mutex_);
+  musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+}
+
+void AudioMixer::SetEffectsVolume(float volume) {
+  std::lock_guard lock(mutex_);
+  effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
+}
+
 void AudioMixer::Mix(float* out, int frames) {
   if (frames <= 0) return;
   const size_t count = static_cast<size_t>(frames);
@@ -144,7 +154,7 @@ void AudioMixer::Mix(float* out, int frames) {
     const auto& samples = v.clip->samples;
     size_t n = std::min(count, samples.size() - v.position);
     for (size_t i = 0; i < n; ++i) {
-      float s = samples[v.position + i] * v.volume;
+      float s = samples[v.position + i] * v.volume * effectsVolume_;
       out[2 * i] += s;
       out[2 * i + 1] += s;
     }
@@ -155,7 +165,7 @@ void AudioMixer::Mix(float* out, int frames) {
     const auto& samples = loop.clip->samples;
     for (size_t i = 0; i < count; ++i) {
       loop.gain += std::clamp(loop.target - loop.gain, -step, step);
-      const float s = samples[loop.position] * loop.gain;
+      const float s = samples[loop.position] * loop.gain * musicVolume_;
       out[2 * i] += s;
       out[2 * i + 1] += s;
       if (++loop.position == samples.size()) loop.position = 0;

@@ -51,6 +51,9 @@ class AudioMixer {
   bool muted() const;
   /// [Limit: 0..1]
   void SetMasterVolume(float volume);
+  /// The music's layers and the effects' voices, each under the master volume [Limit: 0..1].
+  void SetMusicVolume(float volume);
+  void SetEffectsVolume(float volume);
   /// Paused output is silent and holds every voice and layer where it is, to go on from there
   /// at the resume; sounds started meanwhile wait for it too.
   void SetPaused(bool paused);
@@ -86,4 +89,6 @@ class AudioMixer {
   bool muted_ = false;
   bool paused_ = false;
   float masterVolume_ = 1.0f;
+  float musicVolume_ = 1.0f;
+  float effectsVolume_ = 1.0f;
 };

@@ -55,6 +55,9 @@ class AudioSystem final : public EngineSystem {
   bool muted() const { return mixer_->muted(); }
   /// The player's volume, over everything [Limit: 0..1]; 1 until the application sets it.
   void SetVolume(float volume) { mixer_->SetMasterVolume(volume); }
+  /// The music's and the effects' own volumes, under the player's [Limit: 0..1]; 1 until set.
+  void SetMusicVolume(float volume) { mixer_->SetMusicVolume(volume); }
+  void SetEffectsVolume(float volume) { mixer_->SetEffectsVolume(volume); }
   /// The sound stands still while the game does.
   void Paused(bool paused) override { mixer_->SetPaused(paused); }
 

@@ -162,3 +162,26 @@ TEST(AudioMixer, ALayerFadesOutAtItsOwnGlideWhileTheOthersPlayOn) {
   EXPECT_EQ(m.activeLoopCount(), 1);
   EXPECT_FLOAT_EQ(m.loopTarget("b"), 1.0f);
 }
+
+// The music's volume scales only the looping layers and the effects' only the voices, both under
+// the master volume.
+TEST(AudioMixer, MusicAndEffectsVolumesScaleOnlyTheirOwnSounds) {
+  struct Case {
+    float master, music, effects;
+  };
+  for (const Case& c : {Case{1.0f, 1.0f, 1.0f}, Case{1.0f, 0.0f, 1.0f}, Case{1.0f, 1.0f, 0.0f}, Case{0.5f, 0.25f, 0.75f}}) {
+    SCOPED_TRACE(testing::Message() << c.master << " " << c.music << " " << c.effects);
+    AudioMixer m(1000);
+    m.AddSound("tune", Flat(0.2f, 10));
+    m.AddSound("hit", Flat(0.4f, 10));
+    m.SetMasterVolume(c.master);
+    m.SetMusicVolume(c.music);
+    m.SetEffectsVolume(c.effects);
+    // A layer glides to full gain within its first samples; pull past that before the hit.
+    ASSERT_TRUE(m.PlayLoop("tune", 1.0f, 1e6f));
+    Pull(m, 2);
+    ASSERT_TRUE(m.Play("hit"));
+    const auto out = Pull(m, 1);
+    EXPECT_NEAR(out[0], c.master * (0.2f * c.music + 0.4f * c.effects), 1e-6f);
+  }
+}
