@@ -1,0 +1,27 @@
+#pragma once
+// Keeps every input event the game is fed (pointer, touch, keys, focus, pause, stalls) with the
+// start of the step that sees it, and writes them back as an input script that feeds the same
+// steps the same input. Pointer moves that no step would see are left out.
+#include <string>
+#include <vector>
+
+#include "platform/input/InputScript.h"
+
+class InputRecorder {
+ public:
+  /// Starts keeping events, forgetting any kept before.
+  static void Start();
+  static void Stop();
+  static bool recording();
+  /// An event fed to the game now; it is seen by the next step to start.
+  static void Note(const InputEvent& e);
+  /// An event that belongs to the step that has just started (a stall found after it).
+  static void NoteAtLastStep(const InputEvent& e);
+  /// The step starting at `unscaledTime` [Units: s] takes the events noted since the last one.
+  static void Stamp(double unscaledTime);
+  static const std::vector<InputEvent>& events();
+  /// The events as input-script lines.
+  static std::string ScriptText();
+  /// One event as an input-script line, its numbers read back to the same values.
+  static std::string Line(const InputEvent& e);
+};
