@@ -89,7 +89,10 @@ void RunRecorder::Expect(const ReplayFile& replay, const std::string& source) {
 void RunRecorder::LevelEnded(const std::string& outcome, long long frame, const std::array<float, 3>& runnerAt) {
   State& s = S();
   const ReplayFile::Result played{++s.results, outcome, frame, runnerAt};
-  if (s.mode == State::Mode::Recording) {
+  if (s.mode == State::Mode::Recording && InputRecorder::full()) {
+    Log::Info("This game has run too long for its runs to be kept as replays; the next start records them again.");
+    s.mode = State::Mode::Off;
+  } else if (s.mode == State::Mode::Recording) {
     ReplayFile replay = s.replay;
     replay.result = played;
     replay.input = InputRecorder::ScriptText();

@@ -9,6 +9,7 @@
 namespace {
 struct Recording {
   bool on = false;
+  bool full = false;
   std::vector<InputEvent> events;
   std::vector<InputEvent> pending;
   double lastStep = 0.0;
@@ -56,6 +57,7 @@ void InputRecorder::Start() {
 }
 void InputRecorder::Stop() { R().on = false; }
 bool InputRecorder::recording() { return R().on; }
+bool InputRecorder::full() { return R().full; }
 
 void InputRecorder::Note(const InputEvent& e) {
   Recording& r = R();
@@ -88,6 +90,11 @@ void InputRecorder::Stamp(double unscaledTime) {
     r.events.push_back(e);
   }
   r.pending.clear();
+  if (r.events.size() >= InputRecorder::kMaxEvents) {
+    r.full = true;
+    r.on = false;
+    r.events.clear();
+  }
 }
 
 const std::vector<InputEvent>& InputRecorder::events() { return R().events; }

@@ -9,10 +9,16 @@
 
 class InputRecorder {
  public:
+  /// Events kept at most: a replay holds the input from start-up, so a long session's would grow
+  /// without end; about a quarter of an hour of dragging.
+  static constexpr size_t kMaxEvents = 60000;
+
   /// Starts keeping events, forgetting any kept before.
   static void Start();
   static void Stop();
   static bool recording();
+  /// True once kMaxEvents were kept: the recording stopped there.
+  static bool full();
   /// An event fed to the game now; it is seen by the next step to start.
   static void Note(const InputEvent& e);
   /// An event that belongs to the step that has just started (a stall found after it).

@@ -139,3 +139,19 @@ TEST(ReplayFileTest, RefusesWhatItCannotPlayWithWhereAndWhy) {
     EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.what << ": " << error;
   }
 }
+
+TEST(InputRecorderTest, ALongSessionStopsRecordingInsteadOfGrowingWithoutEnd) {
+  Input::Reset();
+  InputRecorder::Start();
+  for (size_t i = 0; i < InputRecorder::kMaxEvents; ++i) {
+    Input::PointerMove(static_cast<float>(i % 2), 0);
+    InputRecorder::Stamp(static_cast<double>(i) * kStep);
+  }
+  EXPECT_TRUE(InputRecorder::full());
+  EXPECT_TRUE(InputRecorder::events().empty());
+  Input::PointerMove(5, 5);
+  InputRecorder::Stamp(1e5);
+  EXPECT_TRUE(InputRecorder::events().empty());
+  InputRecorder::Stop();
+  Input::Reset();
+}
