@@ -1,7 +1,7 @@
 // Recorded runs of the built game played back: the bot's and a scripted finger's replay end on
 // the same result, step and runner's place at other display rates, leave no save of their own,
 // and a replay of another version, a changed one or one that plays otherwise is refused or
-// reported as such.
+// reported as such (one left before its end is neither).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -112,24 +112,25 @@ TEST(ReplayRefusalTest, AnotherVersionsAChangedAndADesyncedReplayAreNotPlayedAsG
   struct Case {
     const char* what;
     std::string text;
+    std::string flags;
     int code;
     std::string says;
   };
   const std::vector<Case> cases = {
-      {"another version", std::string(text).replace(text.find(version), version.size(), "0.0.1 (commit 0000)"), 2,
+      {"another version", std::string(text).replace(text.find(version), version.size(), "0.0.1 (commit 0000)"), "", 2,
        "recorded by runaway 0.0.1 (commit 0000), and this is runaway " + version},
-      {"a changed event", changed, 2, ":3: the checksum does not match what the file holds"},
-      {"a desync", desynced.Text(), 1, "desync: the replay"},
+      {"a changed event", changed, "", 2, ":3: the checksum does not match what the file holds"},
+      {"left before its end", text, "--frames 100", 0, "The replay was left at step 100 of"},
+      {"a desync", desynced.Text(), "", 1, "desync: the replay"},
   };
   for (const Case& c : cases) {
     const fs::path file = dir / "case.replay";
     std::ofstream(file) << c.text;
-    const GameRun played = Game(dir, "--replay '" + file.string() + "'", "case");
+    const GameRun played = Game(dir, "--replay '" + file.string() + "' " + c.flags, "case");
     EXPECT_EQ(played.code, c.code) << c.what << "\n" << played.output;
     EXPECT_NE(played.output.find(c.says), std::string::npos) << c.what << "\n" << played.output;
   }
-  // The desync's bug report carries the run.
-  const GameRun played = Game(dir, "--replay '" + (dir / "case.replay").string() + "'", "case");
-  EXPECT_NE(played.output.find("the run, to attach to the report:\nrunaway-replay 1\nversion " + version), std::string::npos) << played.output;
+  // The desync's bug report, the last case's, carries the run.
+  EXPECT_NE(Read(dir / "case.log").find("the run, to attach to the report:\nrunaway-replay 1\nversion " + version), std::string::npos) << Read(dir / "case.log");
 }
 }  // namespace

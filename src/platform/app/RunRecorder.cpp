@@ -111,6 +111,11 @@ void RunRecorder::LevelEnded(const std::string& outcome, long long frame, const 
 std::string RunRecorder::Desync() {
   State& s = S();
   if (s.mode != State::Mode::Checking) return {};
+  // Left before its recorded step (the window closed): nothing went otherwise yet.
+  if (!s.checked && Time::frameCount < s.replay.result.frame) {
+    Log::Info("The replay was left at step " + std::to_string(Time::frameCount) + " of " + std::to_string(s.replay.result.frame) + ".");
+    return {};
+  }
   if (!s.checked && s.desync.empty()) {
     s.desync = "it recorded the result " + ReplayFile::Describe(s.replay.result) + " and the run ended after " + std::to_string(s.results) +
                " results, by step " + std::to_string(Time::frameCount);

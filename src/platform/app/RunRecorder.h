@@ -22,7 +22,7 @@ class RunRecorder {
   /// A level has ended: recorded, or checked (the game then quits).
   static void LevelEnded(const std::string& outcome, long long frame, const std::array<float, 3>& runnerAt);
   /// For a replay that has played: what went otherwise than it records, or empty. A run that
-  /// did not reach its result is one.
+  /// went past its recorded step without its result is one; one left before that step is not.
   static std::string Desync();
   static void Reset();
 };
