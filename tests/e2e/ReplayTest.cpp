@@ -133,4 +133,18 @@ TEST(ReplayRefusalTest, AnotherVersionsAChangedAndADesyncedReplayAreNotPlayedAsG
   // The desync's bug report, the last case's, carries the run.
   EXPECT_NE(Read(dir / "case.log").find("the run, to attach to the report:\nrunaway-replay 1\nversion " + version), std::string::npos) << Read(dir / "case.log");
 }
+
+// A replay holds no save: a run that started on one (the queue's second level here) starts
+// otherwise when it plays, and says so rather than filing a bug.
+TEST(ReplayRefusalTest, ARunStartedOnASavedGameIsNotTakenForABug) {
+  TempFolder dir("replay-saved");
+  const std::string data = " --data-dir '" + (dir / "data").string() + "'";
+  for (const char* tag : {"first", "second"}) ASSERT_EQ(Game(dir, "--autoplay --levels 1 --seed 3 --frames 20000" + data, tag).code, 0);
+  const fs::path second = dir / "data" / "replays" / "run-00000002.replay";
+  ASSERT_NE(Read(second).find("\nstore saved\n"), std::string::npos) << Read(second);
+  const GameRun played = Game(dir, "--replay '" + second.string() + "'", "play");
+  EXPECT_EQ(played.code, 1) << played.output;
+  EXPECT_NE(played.output.find("its run started on a saved game, which a replay does not hold"), std::string::npos) << played.output;
+  EXPECT_EQ(played.output.find("This is a bug"), std::string::npos) << played.output;
+}
 }  // namespace

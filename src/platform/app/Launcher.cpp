@@ -86,7 +86,7 @@ struct Session {
     const std::string desync = RunRecorder::Desync();
     if (!desync.empty()) {
       RunReport::Data()["desync"] = desync;
-      Log::Error(desync + ". This is a bug of the game: the run, to attach to the report:\n" + ReplayText());
+      Log::Error(desync + (RunRecorder::DesyncIsABug() ? ". This is a bug of the game: the run, to attach to the report:\n" + ReplayText() : "."));
     }
     RunRecorder::Reset();
     if (!options.report.empty() && !RunReport::Write(options.report)) return 1;
@@ -375,6 +375,8 @@ int Launcher::Main(int argc, char** argv, const GameContent& content, const std:
     header.seed = seed;
     header.flags = content.runFlags ? content.runFlags() : "";
     header.scripted = options.scripted;
+    std::error_code ec;
+    header.freshStore = !std::filesystem::exists(savePath, ec);
     header.screenWidth = Screen::width();
     header.screenHeight = Screen::height();
     RunRecorder::Record(header, RunRecorder::Folder(dataFolder));

@@ -14,7 +14,7 @@ constexpr std::string_view kMagic = "runaway-replay 1";
 /// A replay of hours of play is far smaller [Units: bytes].
 constexpr size_t kMaxReplayBytes = 16u << 20;
 /// The header's lines after the magic, in order: "version", "sum", then these.
-constexpr int kHeaderLines = 8;
+constexpr int kHeaderLines = 9;
 
 // FNV-1a: enough to tell an edited file, not meant to stop a forger.
 uint64_t Checksum(std::string_view text) {
@@ -72,7 +72,7 @@ std::string ReplayFile::Describe(const Result& r) {
 
 std::string ReplayFile::Text() const {
   const std::string body = "seed " + std::to_string(seed) + "\nflags" + (flags.empty() ? "" : " " + flags) + "\nscripted " + (scripted ? "yes" : "no") +
-                           "\nscreen " + std::to_string(screenWidth) + " " + std::to_string(screenHeight) + "\nresult " + Describe(result) + "\n" + input;
+                           "\nstore " + (freshStore ? "fresh" : "saved") + "\nscreen " + std::to_string(screenWidth) + " " + std::to_string(screenHeight) + "\nresult " + Describe(result) + "\n" + input;
   return std::string(kMagic) + "\nversion " + version + "\nsum " + SumText(Checksum(body)) + "\n" + body;
 }
 
@@ -123,21 +123,24 @@ std::optional<ReplayFile> ReplayFile::Parse(const std::string& text, const std::
   auto scripted = Field(lines[5], "scripted");
   if (!scripted || (*scripted != "yes" && *scripted != "no")) return fail(5, "expected 'scripted yes' or 'scripted no'");
   r.scripted = *scripted == "yes";
-  auto screen = Field(lines[6], "screen");
+  auto store = Field(lines[6], "store");
+  if (!store || (*store != "fresh" && *store != "saved")) return fail(6, "expected 'store fresh' or 'store saved'");
+  r.freshStore = *store == "fresh";
+  auto screen = Field(lines[7], "screen");
   std::vector<std::string_view> size = screen ? Words(*screen) : std::vector<std::string_view>();
   long long w = 0, h = 0;
   if (size.size() != 2 || !CommandLine::ParseInt(std::string(size[0]), 1, 16384, w) || !CommandLine::ParseInt(std::string(size[1]), 1, 16384, h)) {
-    return fail(6, "expected 'screen WIDTH HEIGHT' in pixels from 1 to 16384");
+    return fail(7, "expected 'screen WIDTH HEIGHT' in pixels from 1 to 16384");
   }
   r.screenWidth = static_cast<int>(w);
   r.screenHeight = static_cast<int>(h);
-  auto result = Field(lines[7], "result");
+  auto result = Field(lines[8], "result");
   std::vector<std::string_view> words = result ? Words(*result) : std::vector<std::string_view>();
   long long index = 0;
   const bool resultGood = words.size() == 6 && CommandLine::ParseInt(std::string(words[0]), 1, 1000000, index) &&
                           (words[1] == "Success" || words[1] == "Fail") && CommandLine::ParseInt(std::string(words[2]), 0, 1LL << 40, r.result.frame) &&
                           ReadFloat(words[3], r.result.runnerAt[0]) && ReadFloat(words[4], r.result.runnerAt[1]) && ReadFloat(words[5], r.result.runnerAt[2]);
-  if (!resultGood) return fail(7, "expected 'result INDEX Success|Fail STEP X Y Z'");
+  if (!resultGood) return fail(8, "expected 'result INDEX Success|Fail STEP X Y Z'");
   r.result.index = static_cast<int>(index);
   r.result.outcome = std::string(words[1]);
   r.input = std::string(rest);

@@ -25,6 +25,7 @@ class ReplayFile {
   uint32_t seed = 0;
   std::string flags;     ///< the game's flags that shaped the run ("--layout 8"), may be empty
   bool scripted = false; ///< fed by an input script (its developer keys were on)
+  bool freshStore = true; ///< the game started without a save; a replay does not hold one
   int screenWidth = 1080, screenHeight = 1920;  ///< [Units: px]
   Result result;
   std::string input;     ///< input-script lines

@@ -121,8 +121,11 @@ std::string RunRecorder::Desync() {
                " results, by step " + std::to_string(Time::frameCount);
   }
   if (s.desync.empty()) return {};
-  return "desync: the replay " + s.where + " did not play as recorded: " + s.desync;
+  const std::string saved = s.replay.freshStore ? "" : " (its run started on a saved game, which a replay does not hold, so it did not start the same)";
+  return "desync: the replay " + s.where + " did not play as recorded: " + s.desync + saved;
 }
+
+bool RunRecorder::DesyncIsABug() { return S().replay.freshStore; }
 
 void RunRecorder::Reset() {
   S() = State{};

@@ -88,6 +88,7 @@ ReplayFile Sample() {
   r.seed = 4000000000u;
   r.flags = "--layout 8";
   r.scripted = true;
+  r.freshStore = false;
   r.screenWidth = 540;
   r.screenHeight = 960;
   r.result = {2, "Fail", 1234, {0.5f, 2.0f, 153.2148f}};
@@ -106,6 +107,7 @@ TEST(ReplayFileTest, ReadsBackWhatItWrote) {
   EXPECT_EQ(back->seed, r.seed);
   EXPECT_EQ(back->flags, r.flags);
   EXPECT_TRUE(back->scripted);
+  EXPECT_FALSE(back->freshStore);
   EXPECT_EQ(back->screenHeight, 960);
   ASSERT_EQ(back->script.events().size(), 2u);
   EXPECT_EQ(back->script.events()[1].kind, InputEvent::Kind::KeyDown);
@@ -129,9 +131,9 @@ TEST(ReplayFileTest, RefusesWhatItCannotPlayWithWhereAndWhy) {
        "a.replay: recorded by runaway 0.9 (commit def), and this is runaway 1.0 (commit abc)"},
       {"an event changed", replace(good, "270 480", "270 481"), "a.replay:3: the checksum does not match"},
       {"a result changed", replace(good, "1234", "1235"), "a.replay:3: the checksum does not match"},
-      {"cut short", good.substr(0, good.find("screen")), "a.replay:7: the replay ends inside its header"},
-      {"a bad result", badResult.Text(), "a.replay:8: expected 'result INDEX"},
-      {"a bad event", badInput.Text(), "a.replay:11: unknown action 'jump'"},
+      {"cut short", good.substr(0, good.find("screen")), "a.replay:8: the replay ends inside its header"},
+      {"a bad result", badResult.Text(), "a.replay:9: expected 'result INDEX"},
+      {"a bad event", badInput.Text(), "a.replay:12: unknown action 'jump'"},
   };
   for (const Case& c : cases) {
     std::string error;
