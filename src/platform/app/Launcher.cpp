@@ -71,13 +71,6 @@ struct Session {
   std::unique_ptr<SdlApplication> window;
   std::unique_ptr<Engine> engine;
 
-  std::string ReplayText() const {
-    std::string text;
-    std::string error;
-    TextFile::Read(options.replay, kReplayBytes, text, error);
-    return text.empty() ? error : text;
-  }
-
   /// Ends the run: the engine, then the store and the settings, then the report; the exit code.
   int Finish() {
     engine.reset();
@@ -86,7 +79,7 @@ struct Session {
     const std::string desync = RunRecorder::Desync();
     if (!desync.empty()) {
       RunReport::Data()["desync"] = desync;
-      Log::Error(desync + (RunRecorder::DesyncIsABug() ? ". This is a bug of the game: the run, to attach to the report:\n" + ReplayText() : "."));
+      Log::Error(desync + (RunRecorder::DesyncIsABug() ? ". This is a bug of the game: the run, to attach to the report:\n" + RunRecorder::Replay().Text() : "."));
     }
     RunRecorder::Reset();
     if (!options.report.empty() && !RunReport::Write(options.report)) return 1;
@@ -213,13 +206,12 @@ int Launcher::Main(int argc, char** argv, const GameContent& content, const std:
       std::cerr << "runaway: " << error << "\n";
       return 2;
     }
-    // The game's flags of the run come first, so the command line's own still say how to show it.
-    std::vector<std::string> withRun;
+    // The run's own flags come last: they shaped the run, and the command line cannot undo them.
+    std::vector<std::string> withRun = args;
     for (size_t start = 0, end = 0; start < replay->flags.size(); start = end + 1) {
       end = std::min(replay->flags.find(' ', start), replay->flags.size());
       if (end > start) withRun.push_back(replay->flags.substr(start, end - start));
     }
-    withRun.insert(withRun.end(), args.begin(), args.end());
     CommandLine again;
     if (content.addFlags) content.addFlags(again);
     parsed = again.Parse(withRun, error);

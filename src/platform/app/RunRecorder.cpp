@@ -125,6 +125,8 @@ std::string RunRecorder::Desync() {
   return "desync: the replay " + s.where + " did not play as recorded: " + s.desync + saved;
 }
 
+const ReplayFile& RunRecorder::Replay() { return S().replay; }
+
 bool RunRecorder::DesyncIsABug() { return S().replay.freshStore; }
 
 void RunRecorder::Reset() {

@@ -24,6 +24,8 @@ class RunRecorder {
   /// For a replay that has played: what went otherwise than it records, or empty. A run that
   /// went past its recorded step without its result is one; one left before that step is not.
   static std::string Desync();
+  /// The replay being played (or the header being recorded).
+  static const ReplayFile& Replay();
   /// False when the replayed run started on a saved game: it could not start the same.
   static bool DesyncIsABug();
   static void Reset();
