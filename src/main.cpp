@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
   content.registerScenes = [] { MainScene::Register(); };
   content.trialRun = [] { return game.autoplay || game.layout >= 0; };
   content.playsItself = [] { return game.autoplay; };
+  content.runFlags = [] { return game.layout >= 0 ? "--layout " + std::to_string(game.layout) : std::string(); };
   content.beforeStart = [](const AppOptions& options) {
     std::string error;
     if (game.capture.empty()) {
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
     return 1;
   };
   content.beforeBoot = [](AppOptions& options) {
-    MainScene::withDeveloperKeys = !options.script.empty();
+    MainScene::withDeveloperKeys = options.scripted;
     MainScene::chosenLayout = game.layout;
     ProgressReport::quitAfterResults = game.autoplay ? 0 : game.levels;
     if (game.autoplay) {

@@ -1,8 +1,11 @@
 #include "flow/ProgressReport.h"
 
+#include <array>
+
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
 #include "persistence/LevelData.h"
+#include "platform/app/RunRecorder.h"
 #include "platform/app/RunReport.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -21,10 +24,13 @@ void ProgressReport::Update() {
                             {"result", gm->gameStates == GameStates::Success ? "Success" : "Fail"},
                             {"frame", Time::frameCount}};
     // Where the runner stood, to the bit: runs at other display rates must agree on it.
+    std::array<float, 3> runnerAt{};
     if (gm->playerController) {
       const Vector3 at = gm->playerController->transform()->position();
       entry["runnerAt"] = {at.x, at.y, at.z};
+      runnerAt = {at.x, at.y, at.z};
     }
+    RunRecorder::LevelEnded(entry["result"], Time::frameCount, runnerAt);
     results.push_back(std::move(entry));
     // GameManager still handles this result in this frame; the quit comes at its end.
     if (quitAfterResults > 0 && static_cast<int>(results.size()) >= quitAfterResults) Application::Quit();

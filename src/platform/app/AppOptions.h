@@ -15,6 +15,9 @@ struct AppOptions {
   int fps = 0;               ///< [Limit: 0..1000] frames drawn a second at most; 0: the display's rate
   float frameJitter = 0.0f;  ///< [Limit: 0..0.9] frame times vary by up to this share, from the seed
   std::string script;        ///< input script file
+  std::string replay;        ///< replay file to play
+  std::string exportReplay;  ///< where to write the last recorded run
+  bool scripted = false;     ///< input comes from a script (or a replay of a scripted run)
   std::optional<uint32_t> seed;
   std::string screenshot;    ///< PNG written at the end (window builds)
   std::string report;        ///< JSON summary written at the end

@@ -61,6 +61,8 @@ CommandLine::CommandLine() {
          return true;
        }});
   Add({"--script", "FILE", "feed the input events of FILE (see docs/input-script.md)", "a file", Text(o.script)});
+  Add({"--replay", "FILE", "play the recorded run of FILE (see docs/replay-format.md) and check that it\nends as it did", "a file", Text(o.replay)});
+  Add({"--export-replay", "FILE", "write the last recorded run of the data folder to FILE, and exit", "a file", Text(o.exportReplay)});
   Add({"--seed", "N", "seed the game's randomness", "a whole number from 0 to 4294967295", [&o](const std::string& v) {
          long long n = 0;
          if (!ParseInt(v, 0, 4294967295LL, n)) return false;
@@ -95,6 +97,12 @@ CommandLine::CommandLine() {
          o.settings = v;
          return true;
        }});
+  AddCheck([&o] {
+    if (o.replay.empty()) return std::string();
+    if (!o.script.empty()) return std::string("--replay cannot go with --script: the replay brings its own input");
+    if (o.seed) return std::string("--replay cannot go with --seed: the replay brings its own seed");
+    return std::string();
+  });
   AddCheck([&o] { return o.headless && !o.screenshot.empty() ? std::string("--screenshot needs a window, so it cannot go with --headless") : std::string(); });
   AddCheck([&o] {
     if (o.gles && o.headless) return std::string("--gles needs a window, so it cannot go with --headless");

@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/input/InputRecorder.h"
 
 FrameDriver::FrameDriver(Engine& engine, std::optional<InputScript> script, int stepLimit)
     : engine_(engine), script_(std::move(script)), stepLimit_(stepLimit) {}
@@ -23,7 +24,10 @@ void FrameDriver::PumpScript(double unscaledTime) {
     for (const auto& e : script_->ApplyDue(unscaledTime)) {
       switch (e.kind) {
         case InputEvent::Kind::Focus: SetFocus(e.flag); break;
-        case InputEvent::Kind::Pause: engine_.SendApplicationPause(e.flag); break;
+        case InputEvent::Kind::Pause:
+          InputRecorder::Note(e);
+          engine_.SendApplicationPause(e.flag);
+          break;
         case InputEvent::Kind::Stall: scriptStall_ += e.seconds; break;
         case InputEvent::Kind::Quit: Application::Quit(); break;
         default: break;
@@ -31,11 +35,16 @@ void FrameDriver::PumpScript(double unscaledTime) {
     }
   }
   if (InputSource()) InputSource()();
+  InputRecorder::Stamp(unscaledTime);
 }
 
 void FrameDriver::SetFocus(bool focused) {
   if (focused == focused_) return;
   focused_ = focused;
+  InputEvent e;
+  e.kind = InputEvent::Kind::Focus;
+  e.flag = focused;
+  InputRecorder::Note(e);
   engine_.SendApplicationFocus(focused);
 }
 
@@ -60,6 +69,11 @@ double FrameDriver::TakeScriptStall() {
 
 void FrameDriver::Stalled(double seconds) {
   ++stalls_;
+  // Found before the next step: a replay's stall, taken at the step before, comes back here.
+  InputEvent e;
+  e.kind = InputEvent::Kind::Stall;
+  e.seconds = seconds;
+  InputRecorder::NoteAtLastStep(e);
   char text[96];
   std::snprintf(text, sizeof text, "The game stood still for %.1f s: paused rather than played on", seconds);
   Log::Info(text);

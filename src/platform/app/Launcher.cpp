@@ -19,6 +19,8 @@
 #include "platform/app/HeadlessApplication.h"
 #include "platform/app/LogFile.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/app/ReplayFile.h"
+#include "platform/app/RunRecorder.h"
 #include "platform/app/RunReport.h"
 #include "platform/app/SdlApplication.h"
 #include "platform/core/AtomicFile.h"
@@ -28,7 +30,9 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Settings.h"
+#include "platform/core/TextFile.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SaveLock.h"
 
@@ -38,6 +42,11 @@ constexpr float kMinWindow = 200.0f, kMaxWindow = 16384.0f;
 constexpr float kNoPlace = -1e9f;
 // The save store's file in the data folder.
 constexpr const char* kSaveFile = "runaway.db";
+// How long a replay plays on past its recorded result before it counts as one that went
+// otherwise [Units: steps of 1/60 s].
+constexpr long long kReplayGrace = 600;
+// More than any replay the game writes [Units: bytes].
+constexpr size_t kReplayBytes = 16u << 20;
 // Desktops scale the window's icon to their title bars and task lists [Units: px].
 constexpr int kWindowIconSize = 64;
 
@@ -67,10 +76,34 @@ struct Session {
     engine.reset();
     PlayerPrefs::Close();
     Settings::Save();
+    const std::string desync = RunRecorder::Desync();
+    if (!desync.empty()) {
+      RunReport::Data()["desync"] = desync;
+      Log::Error(desync + (RunRecorder::DesyncIsABug() ? ". This is a bug of the game: the run, to attach to the report:\n" + RunRecorder::Replay().Text() : "."));
+    }
+    RunRecorder::Reset();
     if (!options.report.empty() && !RunReport::Write(options.report)) return 1;
-    return Application::failure.empty() ? 0 : 1;
+    return Application::failure.empty() && desync.empty() ? 0 : 1;
   }
 };
+
+// Copies the newest replay of the data folder to the file the player named.
+int ExportReplay(const AppOptions& options) {
+  const std::string save = Launcher::SaveFilePath(options);
+  const std::string folder = RunRecorder::Folder(std::filesystem::path(save).parent_path().string());
+  const std::string newest = save.empty() ? std::string() : RunRecorder::Newest(folder);
+  if (newest.empty()) {
+    std::cerr << "runaway: no run has been recorded in " << folder << " yet\n";
+    return 1;
+  }
+  std::string text, error;
+  if (!TextFile::Read(newest, kReplayBytes, text, error) || !AtomicFile::Replace(options.exportReplay, text, error)) {
+    std::cerr << "runaway: " << error << "\n";
+    return 1;
+  }
+  std::cout << "runaway: wrote the run of " << newest << " to " << options.exportReplay << "\n";
+  return 0;
+}
 }  // namespace
 
 std::string Launcher::SaveFilePath(const AppOptions& options) {
@@ -177,12 +210,37 @@ int Launcher::Launch(int argc, char** argv, const GameContent& content, const st
     std::cerr << "runaway: " << error << "\n";
     return 2;
   }
+  std::optional<ReplayFile> replay;
+  if (const std::string replayPath = parsed->replay; !replayPath.empty()) {
+    replay = ReplayFile::Load(replayPath, version, error);
+    if (!replay) {
+      std::cerr << "runaway: " << error << "\n";
+      return 2;
+    }
+    // The run's own flags come last: they shaped the run, and the command line cannot undo them.
+    std::vector<std::string> withRun = args;
+    for (size_t start = 0, end = 0; start < replay->flags.size(); start = end + 1) {
+      end = std::min(replay->flags.find(' ', start), replay->flags.size());
+      if (end > start) withRun.push_back(replay->flags.substr(start, end - start));
+    }
+    CommandLine again;
+    if (content.addFlags) content.addFlags(again);
+    parsed = again.Parse(withRun, error);
+    if (!parsed) {
+      std::cerr << "runaway: " << replayPath << ": the run's flags: " << error << "\n";
+      return 2;
+    }
+    if (content.playsItself && content.playsItself()) {
+      std::cerr << "runaway: --replay brings its own player: it cannot go with one of the game's (--autoplay)\n";
+      return 2;
+    }
+  }
   AppOptions options = *parsed;
   Log::SetPrintLevel(options.quiet ? LogLevel::Error : options.logLevel);
   // Files the run writes must be plain files: a FIFO or a device would be blocked on or
   // replaced, a link would be written through.
   for (const auto& [flag, path] : {std::pair<const char*, const std::string&>{"--report", options.report}, {"--screenshot", options.screenshot},
-                                   {"--audio-out", options.audioOut}}) {
+                                   {"--audio-out", options.audioOut}, {"--export-replay", options.exportReplay}}) {
     if (std::string why = path.empty() ? "" : FileKind::NotAnOutput(path); !why.empty()) {
       std::cerr << "runaway: " << flag << " " << path << ": " << why << "\n";
       return 2;
@@ -200,6 +258,8 @@ int Launcher::Launch(int argc, char** argv, const GameContent& content, const st
     if (int code = content.beforeStart(options); code >= 0) return code;
   }
 
+  if (!options.exportReplay.empty()) return ExportReplay(options);
+
   auto session = std::make_unique<Session>();
   std::optional<InputScript>& script = session->script;
   if (!options.script.empty()) {
@@ -208,6 +268,21 @@ int Launcher::Launch(int argc, char** argv, const GameContent& content, const st
       std::cerr << "runaway: " << error << "\n";
       return 2;
     }
+    options.scripted = true;
+  }
+  if (replay) {
+    script = replay->script;
+    options.scripted = replay->scripted;
+    options.seed = replay->seed;
+    // The run's positions are pixels of its screen.
+    Screen::SetSize(replay->screenWidth, replay->screenHeight);
+    if (!options.windowSizeByFlag) {
+      options.windowWidth = replay->screenWidth;
+      options.windowHeight = replay->screenHeight;
+    }
+    // A run that goes otherwise may never end: a few seconds past its result it has not.
+    if (options.frames < 0) options.frames = static_cast<int>(std::min<long long>(replay->result.frame + kReplayGrace, 100000000));
+    RunRecorder::Expect(*replay, options.replay);
   }
 
   // A scripted run or a trial run of the game leaves the player's save and settings alone.
@@ -262,7 +337,8 @@ int Launcher::Launch(int argc, char** argv, const GameContent& content, const st
     options.headless = !window;
   }
 
-  Random::InitState(options.seed.value_or(static_cast<uint32_t>(std::random_device{}())));
+  const uint32_t seed = options.seed.value_or(static_cast<uint32_t>(std::random_device{}()));
+  Random::InitState(seed);
   const std::string savePath = SaveFilePath(options);
   const std::string logFolder = ownFolders ? StateFolder() : std::filesystem::path(savePath).parent_path().string();
   if (savePath.empty() || logFolder.empty()) {
@@ -296,6 +372,18 @@ int Launcher::Launch(int argc, char** argv, const GameContent& content, const st
     Log::Warning("Neither XDG_CONFIG_HOME nor HOME is set: the settings are the defaults this run and are not kept (--settings FILE names a file).");
   }
   Application::SetPersistentDataPath(dataFolder.c_str());
+  if (!replay) {
+    ReplayFile header;
+    header.version = version;
+    header.seed = seed;
+    header.flags = content.runFlags ? content.runFlags() : "";
+    header.scripted = options.scripted;
+    std::error_code ec;
+    header.freshStore = !std::filesystem::exists(savePath, ec);
+    header.screenWidth = Screen::width();
+    header.screenHeight = Screen::height();
+    RunRecorder::Record(header, RunRecorder::Folder(dataFolder));
+  }
   PlayerPrefs::Open(savePath);
 
   if (content.registerScenes) content.registerScenes();

@@ -26,6 +26,9 @@ struct GameContent {
   /// Optional: true when the game's flags bring their own player (the bot), so a run without a
   /// display still has someone to play.
   std::function<bool()> playsItself;
+  /// Optional: the game's flags that shape a run ("--layout 8"), kept in its replay and read
+  /// again when the replay plays.
+  std::function<std::string()> runFlags;
   /// Optional: runs with the options before the main scene loads (seeds the autoplay bot...). Returns an exit code to stop there, or -1.
   std::function<int(AppOptions&)> beforeBoot;
 };

@@ -5,6 +5,8 @@
 #include <map>
 #include <set>
 
+#include "platform/input/InputRecorder.h"
+
 namespace {
 struct State {
   bool mouseHeld = false;
@@ -74,23 +76,54 @@ void Input::BeginFrame() {
   }
 }
 
-void Input::PointerDown(float x, float y) {
+namespace {
+// The pointer's own state; touches drive it too, without being noted as pointer events.
+void PointerDownState(float x, float y) {
   State& s = S();
   s.mouse = Vector3(x, y, 0.0f);
   if (!s.mouseHeld) s.mouseDown = true;
   s.mouseHeld = true;
 }
-
-void Input::PointerMove(float x, float y) { S().mouse = Vector3(x, y, 0.0f); }
-
-void Input::PointerUp(float x, float y) {
+void PointerMoveState(float x, float y) { S().mouse = Vector3(x, y, 0.0f); }
+void PointerUpState(float x, float y) {
   State& s = S();
   s.mouse = Vector3(x, y, 0.0f);
   if (s.mouseHeld) s.mouseUp = true;
   s.mouseHeld = false;
 }
+void NotePosition(InputEvent::Kind kind, int fingerId, float x, float y) {
+  InputEvent e;
+  e.kind = kind;
+  e.finger = fingerId;
+  e.x = x;
+  e.y = y;
+  InputRecorder::Note(e);
+}
+void NoteKey(InputEvent::Kind kind, KeyCode key) {
+  InputEvent e;
+  e.kind = kind;
+  e.key = key;
+  InputRecorder::Note(e);
+}
+}  // namespace
+
+void Input::PointerDown(float x, float y) {
+  NotePosition(InputEvent::Kind::Down, 0, x, y);
+  PointerDownState(x, y);
+}
+
+void Input::PointerMove(float x, float y) {
+  NotePosition(InputEvent::Kind::Move, 0, x, y);
+  PointerMoveState(x, y);
+}
+
+void Input::PointerUp(float x, float y) {
+  NotePosition(InputEvent::Kind::Up, 0, x, y);
+  PointerUpState(x, y);
+}
 
 void Input::TouchDown(int fingerId, float x, float y) {
+  NotePosition(InputEvent::Kind::TouchDown, fingerId, x, y);
   State& s = S();
   if (Touch* t = FindTouch(fingerId)) {
     t->position = Vector2(x, y);
@@ -100,37 +133,46 @@ void Input::TouchDown(int fingerId, float x, float y) {
   }
   if (s.primaryFinger < 0) {
     s.primaryFinger = fingerId;
-    PointerDown(x, y);
+    PointerDownState(x, y);
   }
 }
 
 void Input::TouchMove(int fingerId, float x, float y) {
+  NotePosition(InputEvent::Kind::TouchMove, fingerId, x, y);
   if (Touch* t = FindTouch(fingerId)) {
     t->deltaPosition = Vector2(glm::vec2(x, y) - glm::vec2(t->position));
     t->position = Vector2(x, y);
     if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
   }
-  if (S().primaryFinger == fingerId) PointerMove(x, y);
+  if (S().primaryFinger == fingerId) PointerMoveState(x, y);
 }
 
 void Input::TouchUp(int fingerId, float x, float y) {
+  NotePosition(InputEvent::Kind::TouchUp, fingerId, x, y);
   if (Touch* t = FindTouch(fingerId)) {
     t->position = Vector2(x, y);
     t->phase = TouchPhase::Ended;
   }
   if (S().primaryFinger == fingerId) {
     S().primaryFinger = -1;
-    PointerUp(x, y);
+    PointerUpState(x, y);
   }
 }
 
 void Input::KeyDown(KeyCode key) {
   State& s = S();
-  if (!s.held.count(key)) s.pressed.insert(key);
+  // A held key's repeats change nothing.
+  if (s.held.count(key)) return;
+  NoteKey(InputEvent::Kind::KeyDown, key);
+  s.pressed.insert(key);
   s.held.insert(key);
 }
 
-void Input::KeyUp(KeyCode key) { S().held.erase(key); }
+void Input::KeyUp(KeyCode key) {
+  if (!S().held.count(key)) return;
+  NoteKey(InputEvent::Kind::KeyUp, key);
+  S().held.erase(key);
+}
 
 void Input::Reset() {
   const State screen = S();
@@ -142,7 +184,8 @@ void Input::Reset() {
   S().originY = screen.originY;
 }
 
-KeyCode Input::KeyFromName(const std::string& name) {
+namespace {
+const std::map<std::string, KeyCode>& KeyNames() {
   static const std::map<std::string, KeyCode> names = {
       {"space", KeyCode::Space}, {"escape", KeyCode::Escape}, {"return", KeyCode::Return}, {"tab", KeyCode::Tab},
       {"left shift", KeyCode::Shift}, {"right shift", KeyCode::Shift}, {"shift", KeyCode::Shift}, {"left", KeyCode::Left},
@@ -153,8 +196,21 @@ KeyCode Input::KeyFromName(const std::string& name) {
       {"pad_b", KeyCode::PadB},  {"pad_back", KeyCode::PadBack}, {"pad_up", KeyCode::PadUp},   {"pad_down", KeyCode::PadDown},
       {"pad_left", KeyCode::PadLeft}, {"pad_right", KeyCode::PadRight},
   };
-  auto it = names.find(name);
-  return it == names.end() ? KeyCode::None : it->second;
+  return names;
+}
+}  // namespace
+
+KeyCode Input::KeyFromName(const std::string& name) {
+  auto it = KeyNames().find(name);
+  return it == KeyNames().end() ? KeyCode::None : it->second;
+}
+
+std::string Input::KeyName(KeyCode key) {
+  if (key == KeyCode::Shift) return "shift";
+  for (const auto& [name, code] : KeyNames()) {
+    if (code == key) return name;
+  }
+  return "";
 }
 
 int Screen::width() { return S().width; }

@@ -65,6 +65,8 @@ class Input {
   /// Names used by input scripts: "space", "escape", "tab", "left", "f11", "a", "pad_a",
   /// "pad_b", "pad_start", "pad_back", "pad_up"...; both shift keys are "shift".
   static KeyCode KeyFromName(const std::string& name);
+  /// The name KeyFromName reads back as `key`; empty for None.
+  static std::string KeyName(KeyCode key);
 };
 
 class Screen {

@@ -126,10 +126,10 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
       if (finger.empty()) return fail(needs);
       if (!ReadFinger(finger, e.finger)) return fail("bad finger id " + Quoted(finger) + " for " + verb + ": expected a whole number");
       if (auto bad = position(e.x, e.y, needs)) return fail(*bad);
-    } else if (verb == "key") {
+    } else if (verb == "key" || verb == "key-down" || verb == "key-up") {
       std::string_view name = next();
-      if (name.empty()) return fail("key needs a key name");
-      e.kind = K::Key;
+      if (name.empty()) return fail(verb + " needs a key name");
+      e.kind = verb == "key" ? K::Key : verb == "key-down" ? K::KeyDown : K::KeyUp;
       e.key = Input::KeyFromName(std::string(name));
       if (e.key == KeyCode::None) return fail("unknown key " + Quoted(name));
     } else if (verb == "focus" || verb == "pause") {
@@ -183,6 +183,8 @@ std::vector<InputEvent> InputScript::ApplyDue(double time) {
         Input::KeyDown(e.key);
         Input::KeyUp(e.key);
         break;
+      case K::KeyDown: Input::KeyDown(e.key); break;
+      case K::KeyUp: Input::KeyUp(e.key); break;
       default: others.push_back(e); break;
     }
   }

@@ -8,7 +8,7 @@
 #include "platform/input/Input.h"
 
 struct InputEvent {
-  enum class Kind { Down, Move, Up, TouchDown, TouchMove, TouchUp, Key, Focus, Pause, Stall, Quit };
+  enum class Kind { Down, Move, Up, TouchDown, TouchMove, TouchUp, Key, KeyDown, KeyUp, Focus, Pause, Stall, Quit };
   double time = 0.0;  ///< [Units: s] of unscaled time since start-up
   Kind kind = Kind::Down;
   float x = 0.0f, y = 0.0f;  ///< [Units: px] origin bottom left
