@@ -13,8 +13,8 @@
 #include <coroutine>
 namespace coro = std;
 #else
-// The browser toolchain's C++ library has coroutines only under their technical specification's
-// namespace; the compiler takes either.
+// The browser toolchain's C++ library has coroutines only in std::experimental; the compiler
+// takes either.
 #include <experimental/coroutine>
 namespace coro = std::experimental;
 #endif
