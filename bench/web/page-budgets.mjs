@@ -17,7 +17,7 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 
-import { CHROMIUM, openPhone, root, runEnded, servePage } from './page.mjs';
+import { chromiumPath, openPhone, root, runEnded, servePage } from '../../tests/web/page.mjs';
 
 const GOAL_BYTES = 6 * 1000 * 1000;
 const GOAL_CPU_RATIO = 1.6;
@@ -116,7 +116,7 @@ const native = runNative();
 
 const total = web.bytes.page + web.bytes.serviceWorker;
 const ratio = web.report.frameCost.meanMs / native.frameCost.meanMs;
-const chromiumVersion = execFileSync(CHROMIUM, ['--version'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] }).trim();
+const chromiumVersion = execFileSync(chromiumPath(), ['--version'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] }).trim();
 console.log(`layout ${options.layout}, seed ${options.seed}, ${options.frames} steps; ${chromiumVersion}, 390 x 844 at DPR 3`);
 console.log(`transfer: page ${mb(web.bytes.page)} (` +
   Object.entries(web.bytes.files).map(([f, n]) => `${f} ${(n / 1e3).toFixed(1)} kB`).join(', ') +

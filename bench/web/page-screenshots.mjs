@@ -5,7 +5,7 @@
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-import { openPhone, root, servePage } from './page.mjs';
+import { openPhone, root, servePage } from '../../tests/web/page.mjs';
 
 const out = process.argv[2] || join(root, 'docs');
 // The wardrobe button, top right of the first screen, in CSS pixels of the viewport.

@@ -1,15 +1,23 @@
 // The built page served as scripts/web serves it, and Debian's Chromium with a phone's viewport
-// (WebGL 2 through SwiftShader), for the page's benchmark and its screenshots.
-import { spawn } from 'node:child_process';
+// (WebGL 2 through SwiftShader): for the page's tests, its benchmark and its screenshots.
+import { spawn, spawnSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
 
 export const root = new URL('../../', import.meta.url).pathname;
-// playwright-core is installed once, for the page's tests.
+// playwright-core is installed once, here, for the tests and the benchmark.
 const { chromium } = createRequire(join(root, 'tests/web/package.json'))('playwright-core');
 
-export const CHROMIUM = '/usr/bin/chromium';
+/// Chromium: RUNAWAY_CHROMIUM, or chromium on PATH (a user's may be installed elsewhere).
+export function chromiumPath() {
+  for (const candidate of [process.env.RUNAWAY_CHROMIUM, 'chromium', 'chromium-browser']) {
+    if (!candidate) continue;
+    const found = spawnSync('sh', ['-c', 'command -v "$0"', candidate], { encoding: 'utf8' }).stdout.trim();
+    if (found) return found;
+  }
+  throw new Error('no chromium on PATH (install Debian\'s chromium, or set RUNAWAY_CHROMIUM)');
+}
 
 /// Serves the folder gzipped on a free port of 127.0.0.1: { url, close() }.
 export async function servePage(folder) {
@@ -26,17 +34,24 @@ export async function servePage(folder) {
   throw new Error('the page server did not start');
 }
 
-/// A fresh browser and a context of a 390 x 844 phone: { browser, context }.
-export async function openPhone(deviceScaleFactor) {
-  const browser = await chromium.launch({
-    executablePath: CHROMIUM,
+/// Headless Chromium with WebGL 2 from the software renderer: the machines have no GPU.
+export function launchChromium() {
+  return chromium.launch({
+    executablePath: chromiumPath(),
     args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
       '--disable-component-update', '--no-first-run'],
   });
-  const context = await browser.newContext({
-    viewport: { width: 390, height: 844 }, deviceScaleFactor, isMobile: true, hasTouch: true,
-  });
-  return { browser, context };
+}
+
+/// A fresh profile of a 390 x 844 touch phone at `deviceScaleFactor`.
+export function phoneContext(browser, deviceScaleFactor) {
+  return browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor, isMobile: true, hasTouch: true });
+}
+
+/// A fresh browser and a phone's context in it: { browser, context }.
+export async function openPhone(deviceScaleFactor) {
+  const browser = await launchChromium();
+  return { browser, context: await phoneContext(browser, deviceScaleFactor) };
 }
 
 /// Resolves with the run's report once the game has ended.

@@ -2,15 +2,13 @@
 // (390 × 844, touch, device pixel ratio 3). Each test has a fresh browser profile; the page is
 // served by scripts/web-serve.py. Prints ctest-like lines, so scripts/test counts them.
 //   node tests/web/run.mjs [--page build/web] [--native build/release/runaway] [-R PATTERN]
-import { spawn, spawnSync } from 'node:child_process';
+import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import { launchChromium, phoneContext, root, servePage } from './page.mjs';
 import { compareGrids, decodePng, gridOf, variety } from './pixels.mjs';
 
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const option = (name, fallback) => {
   const at = process.argv.indexOf(name);
   return at > 0 ? process.argv[at + 1] : fallback;
@@ -22,34 +20,9 @@ const only = new RegExp(option('-R', '.'));
 // are limits on a hang, not on speed.
 const HANG_MS = 10 * 60 * 1000;
 
-function findChromium() {
-  for (const candidate of [process.env.RUNAWAY_CHROMIUM, 'chromium', 'chromium-browser']) {
-    if (!candidate) continue;
-    const found = spawnSync('sh', ['-c', `command -v "${candidate}"`], { encoding: 'utf8' }).stdout.trim();
-    if (found) return found;
-  }
-  throw new Error('no chromium on PATH (install Debian\'s chromium, or set RUNAWAY_CHROMIUM)');
-}
-
-function serve() {
-  return new Promise((resolve, reject) => {
-    const server = spawn('python3', [path.join(root, 'scripts/web-serve.py'), '--port', '0', pageDir], {
-      env: { ...process.env, RUNAWAY_SERVE_QUIET: '1' },
-      stdio: ['ignore', 'pipe', 'inherit'],
-    });
-    let out = '';
-    server.stdout.on('data', (chunk) => {
-      out += chunk;
-      const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(out);
-      if (m) resolve({ server, base: m[0] });
-    });
-    server.on('exit', (code) => reject(new Error(`the page server stopped (${code})`)));
-  });
-}
-
 // One page of the game in a fresh profile, its console kept.
 async function openGame(browser, base, query, { init, pixelRatio = 3 } = {}) {
-  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: pixelRatio, isMobile: true, hasTouch: true });
+  const context = await phoneContext(browser, pixelRatio);
   if (init) await context.addInitScript(init);
   const page = await context.newPage();
   const game = { context, page, lines: [], errors: [] };
@@ -276,12 +249,8 @@ const tests = {
 
 async function main() {
   const chosen = Object.keys(tests).filter((name) => only.test(name));
-  const browser = await chromium.launch({
-    executablePath: findChromium(),
-    // WebGL 2 from the software renderer: the CI machines have no GPU.
-    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking', '--disable-component-update', '--no-first-run'],
-  });
-  const { server, base } = await serve();
+  const browser = await launchChromium();
+  const { url: base, close } = await servePage(pageDir);
   let failures = 0;
   let n = 0;
   for (const name of chosen) {
@@ -301,7 +270,7 @@ async function main() {
       console.log(`    ${error.stack || error}`);
     }
   }
-  server.kill();
+  close();
   await browser.close();
   const percent = chosen.length ? Math.round((100 * (chosen.length - failures)) / chosen.length) : 100;
   console.log(`\n${percent}% tests passed, ${failures} tests failed out of ${chosen.length}`);
